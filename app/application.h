@@ -1,0 +1,5 @@
+#pragma once
+
+// What the program sets up once, before its first window: the style, the
+// font fallbacks and the icon. The tests set up the same.
+void setUpApplication();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPushButton>
+
+// A push button painted as one even fill of its own colour, edge to edge,
+// with its caption in the theme's button text colour. The platform style
+// would shade it instead, and a pupil is told to press "the red button".
+class FlatButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    FlatButton(const QString &caption, const QColor &fill, QWidget *parent = nullptr);
+
+    QColor fill() const { return m_fill; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_fill;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+// Geometry is written in twips (1/1440 inch), as the windows were drawn;
+// toPixels() is the one place that knows how twips map to Qt's
+// device-independent pixels. High-DPI scaling is left to Qt.
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace layout {
+
+constexpr double kTwipsPerPixel = 15.0; // 1440 twips per inch at 96 dpi
+
+struct Point { int x = 0; int y = 0; };
+struct Size  { int width = 0; int height = 0; };
+struct Rect  { Point at; Size size; };
+
+int toPixels(int twips);
+QSize toPixels(Size size);
+QRect toPixels(Rect rect);
+
+// Colours are written as 0x00BBGGRR, red in the low byte.
+QColor bgr(std::uint32_t value);
+
+// Fonts are bold throughout.
+enum class Face { SansSerif, Arial };
+struct Font { Face face = Face::SansSerif; double points = 8.25; };
+QFont toFont(Font font);
+
+// Registers the fallbacks for the two faces the windows ask for, so that a
+// machine without them gets a close sans serif of similar width.
+void installFontSubstitutes();
+
+} // namespace layout

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "exercise/exercise_window.h"
+
+// Choosing two numbers of the same sign.
+class concordi : public ExerciseWindow
+{
+    Q_OBJECT
+public:
+    explicit concordi(QWidget *parent = nullptr);
+
+protected:
+    void Command1_Click() override;
+};

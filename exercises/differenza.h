@@ -1,0 +1,14 @@
+#pragma once
+
+#include "exercises/answer_window.h"
+
+// Subtracting the second number from the first.
+class Differenza : public AnswerWindow
+{
+    Q_OBJECT
+public:
+    explicit Differenza(QWidget *parent = nullptr);
+
+protected:
+    void Command1_Click() override;
+};

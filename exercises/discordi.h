@@ -1,0 +1,14 @@
+#pragma once
+
+#include "exercise/exercise_window.h"
+
+// Choosing two numbers of opposite signs.
+class discordi : public ExerciseWindow
+{
+    Q_OBJECT
+public:
+    explicit discordi(QWidget *parent = nullptr);
+
+protected:
+    void Command1_Click() override;
+};

@@ -1,0 +1,36 @@
+#include "exercises/rules.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace rules {
+
+bool sameSign(const QString &first, const QString &second)
+{
+    return first.left(1) == second.left(1);
+}
+
+bool differentSign(const QString &first, const QString &second)
+{
+    return !sameSign(first, second);
+}
+
+QString correctSymbol(double first, double second)
+{
+    if (second > first)
+        return u"<"_s;
+    if (second < first)
+        return u">"_s;
+    return u"="_s;
+}
+
+bool sumIsRight(double first, double second, double answer)
+{
+    return first + second == answer;
+}
+
+bool differenceIsRight(double first, double second, double answer)
+{
+    return first - second == answer;
+}
+
+} // namespace rules

@@ -1,0 +1,21 @@
+#pragma once
+
+// The rule of each exercise, as a function of the texts and numbers that
+// stand in the schema. Numbers are judged exactly, texts code for code.
+
+#include <QString>
+
+namespace rules {
+
+// The sign of a slot is its first character; an empty slot has none, and two
+// empty slots count as the same sign.
+bool sameSign(const QString &first, const QString &second);
+bool differentSign(const QString &first, const QString &second);
+
+// The symbol that makes "first symbol second" true: "<", ">" or "=".
+QString correctSymbol(double first, double second);
+
+bool sumIsRight(double first, double second, double answer);
+bool differenceIsRight(double first, double second, double answer);
+
+} // namespace rules

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "exercises/answer_window.h"
+
+// Adding two numbers.
+class Somma : public AnswerWindow
+{
+    Q_OBJECT
+public:
+    explicit Somma(QWidget *parent = nullptr);
+
+protected:
+    void Command1_Click() override;
+};

@@ -1,0 +1,17 @@
+#!/bin/sh
+# Re-renders the program's icon pictures from numeri-relativi.svg.
+# Only needed after the SVG changes; the build uses the committed PNGs.
+# Uses rsvg-convert (librsvg2-bin) when present, else ImageMagick's convert.
+set -eu
+cd "$(dirname "$0")"
+for size in 16 32; do
+    out=numeri-relativi-$size.png
+    if command -v rsvg-convert >/dev/null 2>&1; then
+        rsvg-convert --width "$size" --height "$size" --format png \
+            --output "$out" numeri-relativi.svg
+    else
+        convert -background none -density "$((size * 3))" numeri-relativi.svg \
+            -resize "${size}x$size" -strip "PNG32:$out"
+    fi
+    echo "rendered $out"
+done

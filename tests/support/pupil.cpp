@@ -1,0 +1,106 @@
+#include "support/pupil.h"
+
+#include "app/application.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace pupil {
+
+QWidget *control(const QWidget *window, const QString &name)
+{
+    auto *found = window->findChild<QWidget *>(name);
+    if (!found)
+        qWarning("no control %s in %s", qPrintable(name), qPrintable(window->windowTitle()));
+    return found;
+}
+
+QLineEdit *box(const QWidget *window, const QString &name)
+{
+    return qobject_cast<QLineEdit *>(control(window, name));
+}
+
+QPushButton *button(const QWidget *window, const QString &name)
+{
+    return qobject_cast<QPushButton *>(control(window, name));
+}
+
+QString text(const QWidget *window, const QString &name)
+{
+    QLineEdit *found = box(window, name);
+    return found ? found->text() : QStringLiteral("<no such box>");
+}
+
+QStringList poolTexts(const QWidget *window)
+{
+    QStringList texts;
+    for (int k = 1; k <= ExerciseWindow::kPoolSize; ++k)
+        texts << text(window, QStringLiteral("Text%1").arg(k));
+    return texts;
+}
+
+void click(QWidget *widget)
+{
+    if (widget)
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+void click(const QWidget *window, const QString &name)
+{
+    click(control(window, name));
+}
+
+void clickPool(const QWidget *window, int k)
+{
+    click(window, QStringLiteral("Text%1").arg(k));
+}
+
+void type(const QString &keys)
+{
+    if (QWidget *focus = QApplication::focusWidget())
+        QTest::keyClicks(focus, keys);
+    else
+        qWarning("nothing has the keyboard focus");
+}
+
+void clickLater(int ms, const QWidget *window, const QString &name)
+{
+    QPointer<QWidget> target = control(window, name);
+    QTimer::singleShot(ms, [target] { click(target.data()); });
+}
+
+bool pausesOver()
+{
+    return QTest::qWaitFor([] { return pausing::nestingDepth() == 0; }, 60000);
+}
+
+Run::Run()
+{
+    static bool setUp = [] {
+        setUpApplication();
+        return true;
+    }();
+    Q_UNUSED(setUp);
+    windows.showStartMenu();
+    if (!QTest::qWaitForWindowExposed(&windows.startMenu()))
+        qWarning("the start menu was not shown");
+}
+
+Run::~Run() = default;
+
+ExerciseWindow *Run::open(Exercise exercise)
+{
+    static const char *const buttons[] = {"Command1", "Command2", "Command3", "Command4", "Command5"};
+    click(&menu(), QString::fromLatin1(buttons[static_cast<int>(exercise)]));
+    ExerciseWindow *window = windows.exercise(exercise);
+    if (window && !QTest::qWaitForWindowExposed(window))
+        qWarning("%s was not shown", qPrintable(window->windowTitle()));
+    return window;
+}
+
+void Run::backToMenu(ExerciseWindow *window)
+{
+    click(window, QStringLiteral("Command3"));
+}
+
+} // namespace pupil

@@ -1,0 +1,56 @@
+#pragma once
+
+// What a pupil does with the windows, for the tests: open an exercise from
+// the start menu, click controls, type, and wait for pauses to run out.
+
+#include "app/window_registry.h"
+#include "exercise/exercise_window.h"
+#include "exercise/pause.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QtTest>
+
+namespace pupil {
+
+using Exercise = iniziorel::Exercise;
+
+// A control of a window by its name; fails the current test when missing.
+QWidget *control(const QWidget *window, const QString &name);
+QLineEdit *box(const QWidget *window, const QString &name);
+QPushButton *button(const QWidget *window, const QString &name);
+QString text(const QWidget *window, const QString &name);
+QStringList poolTexts(const QWidget *window);
+
+// A real left click in the middle of a widget, as the mouse gives it.
+void click(QWidget *widget);
+void click(const QWidget *window, const QString &name);
+void clickPool(const QWidget *window, int k);
+// Types into whichever control has the keyboard focus.
+void type(const QString &keys);
+
+// Schedules a click that lands `ms` milliseconds from now, inside whatever
+// pause is running then.
+void clickLater(int ms, const QWidget *window, const QString &name);
+
+// Waits until every pause has run out; false if they have not within 60 s.
+[[nodiscard]] bool pausesOver();
+
+// One run of the program: the start menu, shown, and the windows it opens.
+class Run
+{
+public:
+    Run();
+    ~Run();
+
+    WindowRegistry windows;
+
+    iniziorel &menu() { return windows.startMenu(); }
+    // Presses the exercise's button in the start menu and returns its window.
+    ExerciseWindow *open(Exercise exercise);
+    // Presses "Menu" in the window.
+    void backToMenu(ExerciseWindow *window);
+};
+
+} // namespace pupil
