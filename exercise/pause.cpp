@@ -6,7 +6,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <utility>
@@ -22,6 +24,9 @@ constexpr int kDefaultNestingLimit = 200;
 int s_limit = kDefaultNestingLimit;
 int s_depth = 0;
 bool s_ending = false;
+int s_deepest = 0;
+long s_deepestStack = 0;
+std::uintptr_t s_outermostFrame = 0;
 
 bool isUserInput(QEvent::Type type)
 {
@@ -88,6 +93,13 @@ class Level
 public:
     Level() : m_atLimit(++s_depth >= s_limit)
     {
+        const char here = 0;
+        const auto frame = reinterpret_cast<std::uintptr_t>(&here);
+        if (s_depth == 1)
+            s_outermostFrame = frame;
+        s_deepest = std::max(s_deepest, s_depth);
+        if (s_outermostFrame > frame)
+            s_deepestStack = std::max(s_deepestStack, static_cast<long>(s_outermostFrame - frame));
         if (m_atLimit)
             InputHold::instance().holding = true;
     }
@@ -146,6 +158,16 @@ void setNestingLimit(int limit)
 int nestingDepth()
 {
     return s_depth;
+}
+
+int deepestNesting()
+{
+    return s_deepest;
+}
+
+long deepestStackBytes()
+{
+    return s_deepestStack;
 }
 
 void endAll()

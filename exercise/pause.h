@@ -22,6 +22,10 @@ void waitFrom(const double &start);
 int nestingLimit();
 void setNestingLimit(int limit);
 int nestingDepth();
+// The deepest nesting reached so far, and the stack it took from the
+// outermost pause down to the innermost, in bytes.
+int deepestNesting();
+long deepestStackBytes();
 
 // Makes every running and future pause return at once: the program is
 // ending and nothing is left on screen to wait for.
