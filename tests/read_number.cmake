@@ -5,8 +5,21 @@ add_executable(tst_read_number ${CMAKE_CURRENT_LIST_DIR}/tst_read_number.cpp)
 target_link_libraries(tst_read_number PRIVATE exercise Qt6::Test)
 set_target_properties(tst_read_number PROPERTIES AUTOMOC ON)
 add_test(NAME tst_read_number COMMAND tst_read_number)
+
+# An Italian C locale, compiled into the build tree, so that the second pass
+# runs under a decimal comma in the C library too and not only in Qt.
+find_program(NUMERI_LOCALEDEF localedef)
+if(NUMERI_LOCALEDEF AND EXISTS /usr/share/i18n/locales/it_IT)
+    set(_nr_locales ${CMAKE_CURRENT_BINARY_DIR}/locales)
+    file(MAKE_DIRECTORY ${_nr_locales})
+    add_test(NAME italian_locale
+        COMMAND ${NUMERI_LOCALEDEF} -i it_IT -f UTF-8 ${_nr_locales}/it_IT.UTF-8)
+    set_tests_properties(italian_locale PROPERTIES FIXTURES_SETUP italian_locale)
+    set_tests_properties(tst_read_number PROPERTIES FIXTURES_REQUIRED italian_locale)
+    set(_nr_locpath "LOCPATH=${_nr_locales}")
+endif()
 set_tests_properties(tst_read_number PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${_nr_locpath}"
     TIMEOUT 120)
 
 # The fuzzer needs clang's libFuzzer runtime (libclang-rt-14-dev on Debian).
