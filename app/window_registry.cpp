@@ -27,7 +27,6 @@ std::unique_ptr<ExerciseWindow> create(iniziorel::Exercise which)
 void bringUp(QWidget *window)
 {
     window->show();
-    window->raise();
     window->activateWindow();
 }
 

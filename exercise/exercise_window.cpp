@@ -163,7 +163,6 @@ void ExerciseWindow::buildScoreBoard(Point at)
         box->setAlignment(Qt::AlignCenter);
         QPalette boxPalette = box->palette();
         boxPalette.setColor(QPalette::Base, layout::bgr(spec.fill));
-        sameLookWhenDisabled(boxPalette);
         box->setPalette(boxPalette);
         boxes[i++] = box;
     }

@@ -46,10 +46,6 @@ Confronto::Confronto(QWidget *parent) : ExerciseWindow(kConfrontoLayout, parent)
 {
     Text20 = addBox("Text20", u"Simbolo"_s, kSymbolBox, kSymbolBoxFont, kSymbolBoxFill, kSymbolBoxText);
     Text20->setFrame(false);
-    QPalette palette = Text20->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Active, QPalette::Base));
-    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
-    Text20->setPalette(palette);
     Text20->setEnabled(false);
 
     FlatButton *buttons[3];
