@@ -31,19 +31,19 @@ const MenuLabel kTitle{"Label1", u"ESERCIZI CON NUMERI RELATIVI", {{600, 240}, {
 const MenuLabel kCredit{"Label2", u"Versione 1.0", {{120, 3840}, {1455, 255}},
                         {Face::SansSerif, 8.25}, Qt::AlignLeft | Qt::AlignTop, false, 0};
 
-QLabel *makeLabel(QWidget *parent, const MenuLabel &spec, bool coloured)
+QLabel *makeLabel(QWidget *parent, const MenuLabel &row, bool coloured)
 {
-    auto *label = new QLabel(QString::fromUtf16(spec.text), parent);
-    label->setObjectName(QString::fromLatin1(spec.name));
+    auto *label = new QLabel(QString::fromUtf16(row.text), parent);
+    label->setObjectName(QString::fromLatin1(row.name));
     label->setAccessibleName(label->text());
-    label->setGeometry(layout::toPixels(spec.where));
-    label->setFont(layout::toFont(spec.font));
-    label->setAlignment(spec.alignment);
-    label->setWordWrap(spec.wrap);
+    label->setGeometry(layout::toPixels(row.where));
+    label->setFont(layout::toFont(row.font));
+    label->setAlignment(row.alignment);
+    label->setWordWrap(row.wrap);
     label->setTextFormat(Qt::PlainText);
     if (coloured) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, layout::bgr(spec.colour));
+        palette.setColor(QPalette::WindowText, layout::bgr(row.colour));
         label->setPalette(palette);
     }
     return label;
@@ -62,13 +62,13 @@ iniziorel::iniziorel(QWidget *parent) : QWidget(parent, Qt::Window)
 
     FlatButton *buttons[5];
     int i = 0;
-    for (const MenuButton &spec : kButtons) {
-        auto *button = new FlatButton(QString::fromUtf16(spec.caption), layout::bgr(spec.fill), this);
-        button->setObjectName(QString::fromLatin1(spec.name));
+    for (const MenuButton &row : kButtons) {
+        auto *button = new FlatButton(QString::fromUtf16(row.caption), layout::bgr(row.fill), this);
+        button->setObjectName(QString::fromLatin1(row.name));
         button->setAccessibleName(button->text());
-        button->setGeometry(layout::toPixels(layout::Rect{spec.at, kButton}));
+        button->setGeometry(layout::toPixels(layout::Rect{row.at, kButton}));
         button->setFont(layout::toFont(kButtonFont));
-        const Exercise shows = spec.shows;
+        const Exercise shows = row.shows;
         connect(button, &QPushButton::clicked, this, [this, shows] { choose(shows); });
         buttons[i++] = button;
     }

@@ -154,15 +154,15 @@ void ExerciseWindow::buildScoreBoard(Point at)
 
     QLineEdit *boxes[4];
     int i = 0;
-    for (const ScoreBox &spec : kScoreBoxes) {
+    for (const ScoreBox &row : kScoreBoxes) {
         auto *box = new QLineEdit(Frame1);
-        box->setObjectName(QString::fromLatin1(spec.name));
-        box->setAccessibleName(QString::fromUtf16(spec.accessibleName));
-        box->setGeometry(layout::toPixels(spec.where));
+        box->setObjectName(QString::fromLatin1(row.name));
+        box->setAccessibleName(QString::fromUtf16(row.accessibleName));
+        box->setGeometry(layout::toPixels(row.where));
         box->setFont(layout::toFont(kScoreFont));
         box->setAlignment(Qt::AlignCenter);
         QPalette boxPalette = box->palette();
-        boxPalette.setColor(QPalette::Base, layout::bgr(spec.fill));
+        boxPalette.setColor(QPalette::Base, layout::bgr(row.fill));
         box->setPalette(boxPalette);
         boxes[i++] = box;
     }

@@ -50,10 +50,10 @@ Confronto::Confronto(QWidget *parent) : ExerciseWindow(kConfrontoLayout, parent)
 
     FlatButton *buttons[3];
     int i = 0;
-    for (const SymbolButton &spec : kSymbolButtons) {
-        const QString symbol = QString::fromUtf16(spec.symbol);
-        FlatButton *button = addButton(spec.name, symbol, QString::fromUtf16(spec.accessibleName),
-                                       {spec.at, kSymbolButton}, kSymbolButtonFont, spec.fill);
+    for (const SymbolButton &row : kSymbolButtons) {
+        const QString symbol = QString::fromUtf16(row.symbol);
+        FlatButton *button = addButton(row.name, symbol, QString::fromUtf16(row.accessibleName),
+                                       {row.at, kSymbolButton}, kSymbolButtonFont, row.fill);
         connect(button, &QPushButton::clicked, this, [this, symbol] { ChooseSymbol(symbol); });
         buttons[i++] = button;
     }

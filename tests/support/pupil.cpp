@@ -104,3 +104,67 @@ void Run::backToMenu(ExerciseWindow *window)
 }
 
 } // namespace pupil
+
+#include <QRegularExpression>
+
+namespace pupil {
+
+std::optional<int> poolValue(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^([+-]) ([1-9][0-9]?)$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int magnitude = match.captured(2).toInt();
+    return match.captured(1) == QLatin1String("-") ? -magnitude : magnitude;
+}
+
+std::pair<int, int> dealUntil(const QWidget *window, const std::function<bool(int, int)> &wanted)
+{
+    for (int deal = 0; deal < 5000; ++deal) {
+        const QStringList pool = poolTexts(window);
+        for (int i = 1; i <= pool.size(); ++i) {
+            for (int j = 1; j <= pool.size(); ++j) {
+                const std::optional<int> a = poolValue(pool[i - 1]);
+                const std::optional<int> b = poolValue(pool[j - 1]);
+                if (i != j && a && b && wanted(*a, *b))
+                    return {i, j};
+            }
+        }
+        click(window, QStringLiteral("Command2"));
+    }
+    qWarning("no deal in %s brought the pair wanted", qPrintable(window->windowTitle()));
+    return {0, 0};
+}
+
+QStringList scoreBoard(const QWidget *window)
+{
+    QStringList board;
+    for (int k = 16; k <= 19; ++k)
+        board << text(window, QStringLiteral("Text%1").arg(k));
+    return board;
+}
+
+WhilePausing::WhilePausing(std::function<bool()> look) : m_look(std::move(look))
+{
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(5);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+    m_timer.start();
+}
+
+void WhilePausing::tick()
+{
+    // A click made from `look` can start a pause of its own; this timer
+    // keeps ticking inside it, but one look at a time.
+    if (m_looking || pausing::nestingDepth() == 0)
+        return;
+    m_looking = true;
+    ++m_looks;
+    const bool goOn = m_look();
+    m_looking = false;
+    if (!goOn)
+        m_timer.stop();
+}
+
+} // namespace pupil

@@ -54,3 +54,44 @@ public:
 };
 
 } // namespace pupil
+
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace pupil {
+
+// The value of a pool number text such as "+ 7" or "- 45"; nothing for an
+// empty box or any other text.
+std::optional<int> poolValue(const QString &text);
+
+// Presses "Ancora" until the pool shows, in two different boxes i and j, two
+// numbers a and b with wanted(a, b); the row already shown counts too.
+// Returns {i, j}, or {0, 0} if thousands of deals brought no such pair.
+std::pair<int, int> dealUntil(const QWidget *window, const std::function<bool(int, int)> &wanted);
+
+// The score board as it reads: Text16 to Text19.
+QStringList scoreBoard(const QWidget *window);
+
+// Looks at the windows every few milliseconds while a pause runs, from now
+// until `look` returns false or this goes out of scope. What a pupil does
+// inside a pause (a click, typing) can be done from `look`.
+class WhilePausing
+{
+public:
+    explicit WhilePausing(std::function<bool()> look);
+    // How many times `look` ran.
+    int looks() const { return m_looks; }
+
+private:
+    void tick();
+
+    std::function<bool()> m_look;
+    QTimer m_timer;
+    int m_looks = 0;
+    bool m_looking = false;
+};
+
+} // namespace pupil
