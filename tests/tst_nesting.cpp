@@ -20,17 +20,6 @@ const QString kAncora = u"Command2"_s;
 const QString kMenu = u"Command3"_s;
 const QString kConcordiInMenu = u"Command1"_s;
 
-// Thousands of clicks on a locked pool each draw a warning from QtTest that
-// the click was not taken; that is the point here, so they are not shown.
-QtMessageHandler s_previousHandler = nullptr;
-
-void dropUntakenClicks(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && message.startsWith(u"Mouse event"_s) && message.endsWith(u"not accepted by receiving widget"_s))
-        return;
-    s_previousHandler(type, context, message);
-}
-
 // Which buttons were pressed, in the order the presses came through; a
 // button is pressed before its click runs.
 class Presses
@@ -68,10 +57,6 @@ void tst_Nesting::initTestCase()
 void tst_Nesting::cleanup()
 {
     pausing::setNestingLimit(m_defaultLimit);
-    if (s_previousHandler) {
-        qInstallMessageHandler(s_previousHandler);
-        s_previousHandler = nullptr;
-    }
 }
 
 // At the limit a click is held back; one that comes in after the pause that
@@ -120,7 +105,6 @@ void tst_Nesting::hammer()
     constexpr int kClicks = 300;
     constexpr int kSpacingMs = 10;
     pausing::setNestingLimit(kLimit);
-    s_previousHandler = qInstallMessageHandler(dropUntakenClicks);
 
     Run run;
     ExerciseWindow *window = run.open(Exercise::Concordi);
