@@ -152,7 +152,6 @@ void tst_Nesting::hammer()
         });
     }
     QVERIFY(QTest::qWaitFor([&] { return fired == kClicks; }, 60000));
-    const double clicking = static_cast<double>(clock.elapsed()) / 1000;
 
     // Held input comes out when the pause that held it ends, and may start
     // pauses of its own: wait until a while passes with no answer coming in.
@@ -161,8 +160,8 @@ void tst_Nesting::hammer()
         QVERIFY(pausesOver());
         QTest::qWait(300);
     }
-    qInfo("%d clicks (%d on Ok) in %.1f s, all handled after %.1f s", kClicks, okClicks, clicking,
-          static_cast<double>(clock.elapsed()) / 1000);
+    qInfo("%d clicks, %d of them on Ok, over %.1f s; all handled after %.1f s", kClicks, okClicks,
+          kClicks * kSpacingMs / 1000.0, static_cast<double>(clock.elapsed()) / 1000);
 
     QCOMPARE(deepestSeen, kLimit);
     QVERIFY(pausing::deepestNesting() >= kLimit);

@@ -471,13 +471,14 @@ void tst_Picking::pauseDoesNotSpin()
     ExerciseWindow *window = run.open(Exercise::Concordi);
     QElapsedTimer wall;
     wall.start();
+    constexpr int kAnswers = 4;
     const double before = processorSeconds();
-    for (int answer = 0; answer < 4; ++answer)
+    for (int answer = 0; answer < kAnswers; ++answer)
         click(window, kOk);
     const double used = processorSeconds() - before;
     const double share = used / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
-    qInfo("processor share during %d pauses: %.1f %%", 8, share * 100);
-    QCOMPARE(window->rightCount(), 4u);
+    qInfo("processor share during %d pauses: %.1f %%", 2 * kAnswers, share * 100);
+    QCOMPARE(window->rightCount(), std::uint64_t(kAnswers));
     QVERIFY2(share < 0.5, qPrintable(u"the program used %1 % of the processor while it paused"_s.arg(share * 100)));
 }
 
