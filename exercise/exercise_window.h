@@ -52,8 +52,9 @@ public:
     score::WrongCount wrongCount() const { return WrongCount; }
     bool isLoaded() const { return m_loaded; }
 
-    // Lets a check bring the wrong count near its limit without thirty
+    // Let a check bring the counts near their limits without thirty
     // thousand answers.
+    void setRightCountForTesting(score::RightCount count) { RightCount = count; }
     void setWrongCountForTesting(score::WrongCount count) { WrongCount = count; }
 
 signals:

@@ -66,6 +66,7 @@ private slots:
     void duringThePauses_data();
     void duringThePauses();
     void wrongCountAtItsLimit();
+    void rightCountGoesPast16Bits();
 };
 
 void tst_Score::percentRight_data()
@@ -240,6 +241,23 @@ void tst_Score::wrongCountAtItsLimit()
     QCOMPARE(window->rightCount(), 2u);
     QCOMPARE(window->wrongCount(), kLimit);
     QCOMPARE(scoreBoard(window), QStringList({u"2"_s, u"32767"_s, u"0"_s, u"100"_s}));
+}
+
+// Empty slots agree in concordi, so every "Ok" there is a right answer.
+void tst_Score::rightCountGoesPast16Bits()
+{
+    Run run;
+    ExerciseWindow *window = run.open(Exercise::Concordi);
+    window->setRightCountForTesting(32766);
+    click(window, kOk);
+    QCOMPARE(text(window, u"Text16"_s), u"32767"_s);
+    click(window, kOk);
+    QCOMPARE(text(window, u"Text16"_s), u"32768"_s);
+    QCOMPARE(text(window, u"Text18"_s), u"100"_s);
+    window->setRightCountForTesting(std::numeric_limits<std::uint32_t>::max());
+    click(window, kOk);
+    QCOMPARE(text(window, u"Text16"_s), u"4294967296"_s);
+    QCOMPARE(window->rightCount(), score::RightCount(1) << 32);
 }
 
 QTEST_MAIN(tst_Score)
