@@ -21,27 +21,14 @@ int result(Exercise exercise, int first, int second)
     return exercise == Exercise::Somma ? first + second : first - second;
 }
 
-int valueOf(const QWidget *window, int k)
-{
-    return poolValue(text(window, u"Text%1"_s.arg(k))).value_or(0);
-}
-
 bool poolUnlocked(const QWidget *window)
 {
-    for (int k = 1; k <= ExerciseWindow::kPoolSize; ++k) {
-        if (!control(window, u"Text%1"_s.arg(k))->isEnabled())
-            return false;
-    }
-    return true;
+    return enabledPoolBoxes(window) == ExerciseWindow::kPoolSize;
 }
 
 bool poolLocked(const QWidget *window)
 {
-    for (int k = 1; k <= ExerciseWindow::kPoolSize; ++k) {
-        if (control(window, u"Text%1"_s.arg(k))->isEnabled())
-            return false;
-    }
-    return true;
+    return enabledPoolBoxes(window) == 0;
 }
 
 // Clicks into the answer box and types over whatever it holds.
@@ -208,7 +195,7 @@ void tst_Answers::typedAnswerJudged()
     const auto [i, j] = dealUntil(window, [=](int a, int b) { return fits(needs, result(exercise, a, b)); });
     QVERIFY(i);
     const QStringList pool = poolTexts(window);
-    const QString answer = typed(form, result(exercise, valueOf(window, i), valueOf(window, j)));
+    const QString answer = typed(form, result(exercise, poolValueAt(window, i), poolValueAt(window, j)));
 
     clickPool(window, i);
     clickPool(window, j);
@@ -229,7 +216,7 @@ void tst_Answers::wrongAnswerStaysForACorrection()
     ExerciseWindow *window = open(run, exercise);
     QVERIFY(window);
     QStringList pool = poolTexts(window);
-    const int v = result(exercise, valueOf(window, 3), valueOf(window, 10));
+    const int v = result(exercise, poolValueAt(window, 3), poolValueAt(window, 10));
     clickPool(window, 3);
     clickPool(window, 10);
     type(QString::number(v - 1));
@@ -274,8 +261,8 @@ void tst_Answers::firstSlotAlone()
     Run run;
     ExerciseWindow *window = open(run, exercise);
     QVERIFY(window);
-    const int a = valueOf(window, 6);
-    const int b = valueOf(window, 8);
+    const int a = poolValueAt(window, 6);
+    const int b = poolValueAt(window, 8);
     const QString second = text(window, u"Text8"_s);
     clickPool(window, 6);
     type(QString::number(a));
@@ -318,7 +305,7 @@ void tst_Answers::orderOfPicking()
     QVERIFY(window);
     const auto [i, j] = dealUntil(window, [](int a, int b) { return a != b; });
     QVERIFY(i);
-    const QString answer = QString::number(result(exercise, valueOf(window, i), valueOf(window, j)));
+    const QString answer = QString::number(result(exercise, poolValueAt(window, i), poolValueAt(window, j)));
     clickPool(window, reversed ? j : i);
     clickPool(window, reversed ? i : j);
     type(answer);
@@ -336,11 +323,11 @@ void tst_Answers::newPairAfterAWrongAnswer()
     QStringList pool = poolTexts(window);
     clickPool(window, 1);
     clickPool(window, 2);
-    type(QString::number(result(exercise, valueOf(window, 1), valueOf(window, 2)) + 1));
+    type(QString::number(result(exercise, poolValueAt(window, 1), poolValueAt(window, 2)) + 1));
     click(window, u"Command1"_s);
     QCOMPARE(scoreBoard(window), kWrongFirst);
 
-    const int v = result(exercise, valueOf(window, 11), valueOf(window, 12));
+    const int v = result(exercise, poolValueAt(window, 11), poolValueAt(window, 12));
     clickPool(window, 11);
     QCOMPARE(text(window, u"Text13"_s), pool[10]);
     QCOMPARE(text(window, u"Text14"_s), pool[1]);
@@ -369,7 +356,7 @@ void tst_Answers::typingDuringThePausesIsClearedWithARightAnswer()
     Run run;
     ExerciseWindow *window = open(run, exercise);
     QVERIFY(window);
-    const int v = result(exercise, valueOf(window, 4), valueOf(window, 5));
+    const int v = result(exercise, poolValueAt(window, 4), poolValueAt(window, 5));
     clickPool(window, 4);
     clickPool(window, 5);
     type(QString::number(v));

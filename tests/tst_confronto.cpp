@@ -34,9 +34,7 @@ QString usableSymbols(const QWidget *window)
 
 QString poolState(const QWidget *window)
 {
-    int enabled = 0;
-    for (int k = 1; k <= ExerciseWindow::kPoolSize; ++k)
-        enabled += control(window, u"Text%1"_s.arg(k))->isEnabled() ? 1 : 0;
+    const int enabled = enabledPoolBoxes(window);
     if (enabled == 0)
         return u"locked"_s;
     return enabled == ExerciseWindow::kPoolSize ? u"unlocked"_s : u"partly locked"_s;
@@ -51,11 +49,6 @@ QString trueSymbol(int a, int b)
 QString falseSymbol(int a, int b)
 {
     return trueSymbol(a, b) == u"=" ? u"<"_s : u"="_s;
-}
-
-int valueOf(const QWidget *window, int k)
-{
-    return poolValue(text(window, u"Text%1"_s.arg(k))).value_or(0);
 }
 
 } // namespace
@@ -266,8 +259,8 @@ void tst_Confronto::firstPickPauseUnlocksASymbolChosenInIt()
     ExerciseWindow *window = open(run);
     const auto [i, j] = dealUntil(window, [](int a, int b) { return a != b; });
     QVERIFY(i);
-    const int a = valueOf(window, i);
-    const int b = valueOf(window, j);
+    const int a = poolValueAt(window, i);
+    const int b = poolValueAt(window, j);
 
     QString usableInPause = u"not looked"_s;
     WhilePausing chooser([&] {
@@ -326,8 +319,8 @@ void tst_Confronto::pauseStepsOfOk()
     const QStringList pool = poolTexts(window);
     const int i = 2;
     const int j = 7;
-    const QString symbol = right ? trueSymbol(valueOf(window, i), valueOf(window, j))
-                                 : falseSymbol(valueOf(window, i), valueOf(window, j));
+    const QString symbol = right ? trueSymbol(poolValueAt(window, i), poolValueAt(window, j))
+                                 : falseSymbol(poolValueAt(window, i), poolValueAt(window, j));
     clickPool(window, i);
     clickPool(window, j);
     click(window, buttonOf(symbol));
@@ -383,7 +376,7 @@ void tst_Confronto::secondOkInAPauseCountsAgain()
     Run run;
     ExerciseWindow *window = open(run);
     QStringList expected = poolTexts(window);
-    const QString symbol = trueSymbol(valueOf(window, 5), valueOf(window, 6));
+    const QString symbol = trueSymbol(poolValueAt(window, 5), poolValueAt(window, 6));
     clickPool(window, 5);
     clickPool(window, 6);
     click(window, buttonOf(symbol));

@@ -14,10 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString kBanner = u"Text15"_s;
-const QString kOk = u"Command1"_s;
-const QString kAncora = u"Command2"_s;
-const QString kMenu = u"Command3"_s;
 const QString kConcordiInMenu = u"Command1"_s;
 
 // Which buttons were pressed, in the order the presses came through; a

@@ -9,26 +9,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString kFirstSlot = u"Text13"_s;
-const QString kSecondSlot = u"Text14"_s;
-const QString kBanner = u"Text15"_s;
-const QString kOk = u"Command1"_s;
-const QString kAncora = u"Command2"_s;
-const QString kMenu = u"Command3"_s;
-
-QString poolName(int k)
-{
-    return u"Text%1"_s.arg(k);
-}
-
-int enabledPoolBoxes(const QWidget *window)
-{
-    int enabled = 0;
-    for (int k = 1; k <= ExerciseWindow::kPoolSize; ++k)
-        enabled += control(window, poolName(k))->isEnabled() ? 1 : 0;
-    return enabled;
-}
-
 // Whether a pool number has the sign "+" or "-".
 bool hasSign(int value, const QString &sign)
 {

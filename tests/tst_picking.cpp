@@ -12,25 +12,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString kFirstSlot = u"Text13"_s;
-const QString kSecondSlot = u"Text14"_s;
-const QString kOk = u"Command1"_s;
-const QString kAncora = u"Command2"_s;
-
-QString poolName(int k)
-{
-    return u"Text%1"_s.arg(k);
-}
-
-// How many pool boxes take clicks.
-int enabledPoolBoxes(const QWidget *window)
-{
-    int enabled = 0;
-    for (int k = 1; k <= ExerciseWindow::kPoolSize; ++k)
-        enabled += control(window, poolName(k))->isEnabled() ? 1 : 0;
-    return enabled;
-}
-
 // A box other than `except` whose number has a sign other than that of
 // `text`, dealing again with "Ancora" until there is one; 0 if none came.
 int boxOfOtherSign(const QWidget *window, const QString &text, int except)

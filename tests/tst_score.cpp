@@ -14,18 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString kBanner = u"Text15"_s;
-const QString kOk = u"Command1"_s;
-
-bool poolLocked(const QWidget *window)
-{
-    for (int k = 1; k <= ExerciseWindow::kPoolSize; ++k) {
-        if (control(window, u"Text%1"_s.arg(k))->isEnabled())
-            return false;
-    }
-    return true;
-}
-
 // Picks a pair in concordi: two numbers of the same sign are right, of
 // opposite signs wrong.
 bool pickPair(ExerciseWindow *window, bool right)
@@ -180,7 +168,7 @@ void tst_Score::duringThePauses()
     QVERIFY(pickPair(window, right));
     QList<Seen> seen;
     WhilePausing look([&] {
-        seen << Seen{box(window, kBanner)->isVisible(), text(window, kBanner), scoreBoard(window), poolLocked(window)};
+        seen << Seen{box(window, kBanner)->isVisible(), text(window, kBanner), scoreBoard(window), enabledPoolBoxes(window) == 0};
         return true;
     });
     click(window, kOk);

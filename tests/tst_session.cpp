@@ -82,8 +82,8 @@ bool answerAPair(ExerciseWindow *window, Exercise exercise, bool right)
     const auto [i, j] = dealUntil(window, wanted);
     if (!i)
         return false;
-    const int a = *poolValue(text(window, u"Text%1"_s.arg(i)));
-    const int b = *poolValue(text(window, u"Text%1"_s.arg(j)));
+    const int a = *poolValue(text(window, poolName(i)));
+    const int b = *poolValue(text(window, poolName(j)));
     clickPool(window, i);
     clickPool(window, j);
     if (exercise == Exercise::Confronto) {

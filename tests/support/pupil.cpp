@@ -25,6 +25,24 @@ QPushButton *button(const QWidget *window, const QString &name)
     return qobject_cast<QPushButton *>(control(window, name));
 }
 
+QString poolName(int k)
+{
+    return QStringLiteral("Text%1").arg(k);
+}
+
+int enabledPoolBoxes(const QWidget *window)
+{
+    int enabled = 0;
+    for (int k = 1; k <= ExerciseWindow::kPoolSize; ++k)
+        enabled += control(window, poolName(k))->isEnabled() ? 1 : 0;
+    return enabled;
+}
+
+int poolValueAt(const QWidget *window, int k)
+{
+    return poolValue(text(window, poolName(k))).value_or(0);
+}
+
 QString text(const QWidget *window, const QString &name)
 {
     QLineEdit *found = box(window, name);

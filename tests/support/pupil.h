@@ -16,6 +16,21 @@ namespace pupil {
 
 using Exercise = iniziorel::Exercise;
 
+// The controls every exercise window has, by name.
+inline const QString kFirstSlot = QStringLiteral("Text13");
+inline const QString kSecondSlot = QStringLiteral("Text14");
+inline const QString kBanner = QStringLiteral("Text15");
+inline const QString kOk = QStringLiteral("Command1");
+inline const QString kAncora = QStringLiteral("Command2");
+inline const QString kMenu = QStringLiteral("Command3");
+
+// Pool box k is "Text<k>".
+QString poolName(int k);
+// How many pool boxes take clicks.
+int enabledPoolBoxes(const QWidget *window);
+// The number that pool box k shows, 0 when it is empty.
+int poolValueAt(const QWidget *window, int k);
+
 // A control of a window by its name; fails the current test when missing.
 QWidget *control(const QWidget *window, const QString &name);
 QLineEdit *box(const QWidget *window, const QString &name);
