@@ -1,5 +1,6 @@
 #include "app/iniziorel.h"
 
+#include "exercise/controls.h"
 #include "exercise/flat_button.h"
 #include "exercise/layout.h"
 
@@ -25,28 +26,16 @@ const MenuButton kButtons[] = {
     {"Command5", u"Differenza", {1613, 3240}, 0x00FFFF00, iniziorel::Exercise::Differenza},
 };
 
-struct MenuLabel { const char *name; const char16_t *text; layout::Rect where; layout::Font font; Qt::Alignment alignment; bool wrap; std::uint32_t colour; };
+struct MenuLabel { const char *name; const char16_t *text; layout::Rect where; layout::Font font; Qt::Alignment alignment; bool wrap; };
 const MenuLabel kTitle{"Label1", u"ESERCIZI CON NUMERI RELATIVI", {{600, 240}, {3615, 855}},
-                       {Face::SansSerif, 13.5}, Qt::AlignHCenter | Qt::AlignTop, true, 0x000000FF};
+                       {Face::SansSerif, 13.5}, Qt::AlignHCenter | Qt::AlignTop, true};
+constexpr std::uint32_t kTitleColour = 0x000000FF;
 const MenuLabel kCredit{"Label2", u"Versione 1.0", {{120, 3840}, {1455, 255}},
-                        {Face::SansSerif, 8.25}, Qt::AlignLeft | Qt::AlignTop, false, 0};
+                        {Face::SansSerif, 8.25}, Qt::AlignLeft | Qt::AlignTop, false};
 
-QLabel *makeLabel(QWidget *parent, const MenuLabel &row, bool coloured)
+QLabel *makeLabel(QWidget *parent, const MenuLabel &row)
 {
-    auto *label = new QLabel(QString::fromUtf16(row.text), parent);
-    label->setObjectName(QString::fromLatin1(row.name));
-    label->setAccessibleName(label->text());
-    label->setGeometry(layout::toPixels(row.where));
-    label->setFont(layout::toFont(row.font));
-    label->setAlignment(row.alignment);
-    label->setWordWrap(row.wrap);
-    label->setTextFormat(Qt::PlainText);
-    if (coloured) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, layout::bgr(row.colour));
-        label->setPalette(palette);
-    }
-    return label;
+    return controls::label(parent, row.name, QString::fromUtf16(row.text), row.where, row.font, row.alignment, row.wrap);
 }
 
 } // namespace
@@ -57,17 +46,17 @@ iniziorel::iniziorel(QWidget *parent) : QWidget(parent, Qt::Window)
     setWindowTitle(u"Numeri Relativi"_s);
     resize(layout::toPixels(kClientArea));
 
-    Label1 = makeLabel(this, kTitle, true);
-    Label2 = makeLabel(this, kCredit, false);
+    Label1 = makeLabel(this, kTitle);
+    QPalette title = Label1->palette();
+    title.setColor(QPalette::WindowText, layout::bgr(kTitleColour));
+    Label1->setPalette(title);
+    Label2 = makeLabel(this, kCredit);
 
     FlatButton *buttons[5];
     int i = 0;
     for (const MenuButton &row : kButtons) {
-        auto *button = new FlatButton(QString::fromUtf16(row.caption), layout::bgr(row.fill), this);
-        button->setObjectName(QString::fromLatin1(row.name));
-        button->setAccessibleName(button->text());
-        button->setGeometry(layout::toPixels(layout::Rect{row.at, kButton}));
-        button->setFont(layout::toFont(kButtonFont));
+        const QString caption = QString::fromUtf16(row.caption);
+        FlatButton *button = controls::button(this, row.name, caption, caption, {row.at, kButton}, kButtonFont, row.fill);
         const Exercise shows = row.shows;
         connect(button, &QPushButton::clicked, this, [this, shows] { choose(shows); });
         buttons[i++] = button;

@@ -42,50 +42,25 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/pause_cpu.XXXXXX") || exit 1
 xvfb_pid=
 app_pid=
 
-stop() {
-    if [ -n "$1" ] && kill -0 "$1" 2>/dev/null; then
-        kill "$1" 2>/dev/null
-        wait "$1" 2>/dev/null
-    fi
-}
+# shellcheck source=tests/e2e/private_x.sh
+. "$(dirname "$0")/../tests/e2e/private_x.sh"
+
 cleanup() {
-    stop "$app_pid"
-    stop "$xvfb_pid"
+    stop_pid "$app_pid"
+    stop_pid "$xvfb_pid"
     rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 
-# The first free display from :150 up; Xvfb writes its number once it listens.
-display=
-for ((n = 150; n < 200; ++n)); do
-    : >"$work/display"
-    Xvfb ":$n" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for ((i = 0; i < 100; ++i)); do
-        if [ -s "$work/display" ]; then
-            display=$n
-            break
-        fi
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    [ -n "$display" ] && break
-    stop "$xvfb_pid"
-    xvfb_pid=
-done
-[ -n "$display" ] || die "Xvfb found no free display from :150 to :199"
-export DISPLAY=:$display
-mkdir -m 700 "$work/runtime"
-unset WAYLAND_DISPLAY SESSION_MANAGER
+start_private_x 150 199 || die "Xvfb found no free display from :150 to :199"
 
 # Starts a program on the server and waits until a window of that caption shows.
 launch() {
     local caption=$1
     shift
-    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus \
-        "$@" >"$work/app.log" 2>&1 &
+    private_x_env "$@" >"$work/app.log" 2>&1 &
     app_pid=$!
     wait_for_window "$caption" || { cat "$work/app.log" >&2; die "no window '$caption' appeared"; }
 }
@@ -172,7 +147,7 @@ awk -v t="$((t1 - t0))" -v hz="$ticks_per_second" -v s="$idle_time" \
     'BEGIN { printf "cpu while idle:   %.1f %%\n", 100 * t / hz / s }'
 result=$(measure "$ok" banner) || exit 1
 echo "cpu during pauses: $result"
-stop "$app_pid"
+stop_pid "$app_pid"
 app_pid=
 
 # The same clicks on a wait that polls without sleeping.

@@ -1,5 +1,6 @@
 #include "exercise/exercise_window.h"
 
+#include "exercise/controls.h"
 #include "exercise/flat_button.h"
 #include "exercise/pause.h"
 #include "exercise/pool_box.h"
@@ -123,16 +124,16 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout &l, QWidget *parent) : QWidg
     Text15->setFocusPolicy(Qt::NoFocus);
     Text15->setVisible(false);
 
-    Command1 = addButton("Command1", u"Ok"_s, u"Ok"_s, {l.ok, kOk}, kOkFont, kOkFill);
-    Command2 = addButton("Command2", u"Ancora"_s, u"Ancora"_s, {l.ancora, kAncora}, kAncoraFont, kAncoraFill);
-    Command3 = addButton("Command3", u"Menu"_s, u"Menu"_s, {l.menu, kMenu}, kMenuFont, kMenuFill);
+    Command1 = controls::button(this, "Command1", u"Ok"_s, u"Ok"_s, {l.ok, kOk}, kOkFont, kOkFill);
+    Command2 = controls::button(this, "Command2", u"Ancora"_s, u"Ancora"_s, {l.ancora, kAncora}, kAncoraFont, kAncoraFill);
+    Command3 = controls::button(this, "Command3", u"Menu"_s, u"Menu"_s, {l.menu, kMenu}, kMenuFont, kMenuFill);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, &ExerciseWindow::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &ExerciseWindow::Command3_Click);
 
     buildScoreBoard(l.scoreBoard);
 
-    Label5 = addLabel(this, "Label5", QString::fromUtf16(l.instructionText), l.instructions, kInstructionFont,
+    Label5 = controls::label(this, "Label5", QString::fromUtf16(l.instructionText), l.instructions, kInstructionFont,
                       Qt::AlignLeft | Qt::AlignTop, true);
 }
 
@@ -150,7 +151,7 @@ void ExerciseWindow::buildScoreBoard(Point at)
     Frame1->setPalette(palette);
 
     for (const ScoreLabel &label : kScoreLabels)
-        addLabel(Frame1, label.name, QString::fromUtf16(label.text), label.where, label.font, label.alignment);
+        controls::label(Frame1, label.name, QString::fromUtf16(label.text), label.where, label.font, label.alignment);
 
     QLineEdit *boxes[4];
     int i = 0;
@@ -190,31 +191,6 @@ QLineEdit *ExerciseWindow::addBox(const char *name, const QString &accessibleNam
         palette.setColor(QPalette::Text, layout::bgr(*text));
     box->setPalette(palette);
     return box;
-}
-
-QLabel *ExerciseWindow::addLabel(QWidget *parent, const char *name, const QString &text, Rect where, Font font,
-                                 Qt::Alignment alignment, bool wrap)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAccessibleName(text);
-    label->setGeometry(layout::toPixels(where));
-    label->setFont(layout::toFont(font));
-    label->setAlignment(alignment);
-    label->setWordWrap(wrap);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-FlatButton *ExerciseWindow::addButton(const char *name, const QString &caption, const QString &accessibleName,
-                                      Rect where, Font font, std::uint32_t fill)
-{
-    auto *button = new FlatButton(caption, layout::bgr(fill), this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAccessibleName(accessibleName);
-    button->setGeometry(layout::toPixels(where));
-    button->setFont(layout::toFont(font));
-    return button;
 }
 
 void ExerciseWindow::setFocusOrder(std::initializer_list<FocusStop> order)

@@ -98,13 +98,9 @@ protected:
     };
     void setFocusOrder(std::initializer_list<FocusStop> order);
 
-    // Helpers for the controls that only some windows have.
+    // A text box of this window, for the boxes that only some windows have.
     QLineEdit *addBox(const char *name, const QString &accessibleName, layout::Rect where, layout::Font font,
                       std::uint32_t background, std::optional<std::uint32_t> text = std::nullopt);
-    QLabel *addLabel(QWidget *parent, const char *name, const QString &text, layout::Rect where, layout::Font font,
-                     Qt::Alignment alignment, bool wrap = false);
-    FlatButton *addButton(const char *name, const QString &caption, const QString &accessibleName, layout::Rect where,
-                          layout::Font font, std::uint32_t fill);
 
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

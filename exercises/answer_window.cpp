@@ -1,5 +1,7 @@
 #include "exercises/answer_window.h"
 
+#include "exercise/controls.h"
+
 #include <QLineEdit>
 
 using namespace Qt::Literals::StringLiterals;
@@ -13,7 +15,7 @@ AnswerWindow::AnswerWindow(const ExerciseLayout &common, const AnswerLayout &ans
     : ExerciseWindow(common, parent)
 {
     for (const AnswerLayout::Sign &sign : answer.signs)
-        addLabel(this, sign.name, QString::fromUtf16(sign.text), sign.where, sign.font, sign.alignment);
+        controls::label(this, sign.name, QString::fromUtf16(sign.text), sign.where, sign.font, sign.alignment);
     Text20 = addBox("Text20", u"Risposta"_s, answer.answerBox, kAnswerFont, kAnswerFill, answer.answerText);
     // The signs of the schema sit a few twips into the boxes beside them;
     // the boxes stay whole on top.

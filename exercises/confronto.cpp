@@ -1,5 +1,6 @@
 #include "exercises/confronto.h"
 
+#include "exercise/controls.h"
 #include "exercise/flat_button.h"
 #include "exercise/read_number.h"
 #include "exercises/rules.h"
@@ -52,7 +53,7 @@ Confronto::Confronto(QWidget *parent) : ExerciseWindow(kConfrontoLayout, parent)
     int i = 0;
     for (const SymbolButton &row : kSymbolButtons) {
         const QString symbol = QString::fromUtf16(row.symbol);
-        FlatButton *button = addButton(row.name, symbol, QString::fromUtf16(row.accessibleName),
+        FlatButton *button = controls::button(this, row.name, symbol, QString::fromUtf16(row.accessibleName),
                                        {row.at, kSymbolButton}, kSymbolButtonFont, row.fill);
         connect(button, &QPushButton::clicked, this, [this, symbol] { ChooseSymbol(symbol); });
         buttons[i++] = button;

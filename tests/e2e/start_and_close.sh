@@ -11,7 +11,6 @@
 set -u
 
 readonly caption='Numeri Relativi'
-readonly server_wait=10    # seconds for Xvfb to start listening
 readonly window_wait=20    # seconds for the start menu to appear
 readonly exit_wait=10      # seconds for the program to end once closed
 
@@ -46,15 +45,12 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/e2e_start_and_close.XXXXXX") || exit 1
 xvfb_pid=
 app_pid=
 
+# shellcheck source=tests/e2e/private_x.sh
+. "$(dirname "$0")/private_x.sh"
+
 cleanup() {
-    if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
-        kill "$app_pid" 2>/dev/null
-        wait "$app_pid" 2>/dev/null
-    fi
-    if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-    fi
+    stop_pid "$app_pid"
+    stop_pid "$xvfb_pid"
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -155,41 +151,10 @@ EOF
     >"$work/cc.log" 2>&1 || { cat "$work/cc.log" >&2; fail "cannot build the X11 helper (needs libx11-dev)"; }
 x11win=$work/x11win
 
-# Takes the first free display from :90 up. With -displayfd the server
-# writes its display number once it listens: that ends the wait.
-start_server() {
-    : >"$work/display"
-    Xvfb ":$1" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
-        3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for ((i = 0; i < server_wait * 10; ++i)); do
-        [ -s "$work/display" ] && return 0
-        if ! kill -0 "$xvfb_pid" 2>/dev/null; then
-            wait "$xvfb_pid" 2>/dev/null
-            xvfb_pid=
-            return 1
-        fi
-        sleep 0.1
-    done
-    fail "Xvfb on :$1 did not start listening within $server_wait s"
-}
-display=
-for ((n = 90; n < 140; ++n)); do
-    if start_server "$n"; then
-        display=$n
-        break
-    fi
-done
-[ -n "$display" ] || { cat "$work/xvfb.log" >&2; fail "Xvfb found no free display from :90 to :139"; }
-export DISPLAY=:$display
+start_private_x 90 139 || fail "Xvfb found no free display from :90 to :139"
 echo "Xvfb (pid $xvfb_pid) on $DISPLAY"
 
-# Keep the program off the session's buses and runtime dir: it talks only to this server.
-mkdir -m 700 "$work/runtime"
-unset WAYLAND_DISPLAY SESSION_MANAGER
-QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime \
-    DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus \
-    "$exe" >"$work/app.log" 2>&1 &
+private_x_env "$exe" >"$work/app.log" 2>&1 &
 app_pid=$!
 echo "started $exe (pid $app_pid)"
 

@@ -1,0 +1,45 @@
+# Sourced by the scripts that run the program on an X server of their own.
+# Expects $work (a private directory) to exist. Sets xvfb_pid and exports
+# DISPLAY; a program started with private_x_env talks only to that server.
+
+# Ends a process of ours, if it still runs.
+stop_pid() {
+    if [ -n "$1" ] && kill -0 "$1" 2>/dev/null; then
+        kill "$1" 2>/dev/null
+        wait "$1" 2>/dev/null
+    fi
+}
+
+# Takes the first free display from FIRST up to LAST. With -displayfd the
+# server writes its display number once it listens: that ends the wait.
+# Returns non-zero, with the server's log on standard error, when none did.
+start_private_x() {
+    local first=$1 last=$2 n i
+    for ((n = first; n <= last; ++n)); do
+        : >"$work/display"
+        Xvfb ":$n" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+            3>"$work/display" >"$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        for ((i = 0; i < 100; ++i)); do
+            if [ -s "$work/display" ]; then
+                export DISPLAY=:$n
+                mkdir -p -m 700 "$work/runtime"
+                unset WAYLAND_DISPLAY SESSION_MANAGER
+                return 0
+            fi
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        stop_pid "$xvfb_pid"
+        xvfb_pid=
+    done
+    cat "$work/xvfb.log" >&2
+    return 1
+}
+
+# Runs a command off the session's buses and runtime dir, on the private
+# server. It replaces the shell it runs in, so `private_x_env cmd &` leaves
+# the command's own pid in $!.
+private_x_env() {
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus exec "$@"
+}
