@@ -1,28 +1,11 @@
 #include "app/window_registry.h"
 
-#include "exercise/pause.h"
-#include "exercises/concordi.h"
-#include "exercises/confronto.h"
-#include "exercises/differenza.h"
-#include "exercises/discordi.h"
-#include "exercises/somma.h"
+#include "app/iniziorel.h"
+#include "exercise/exercise_window.h"
 
 #include <QCoreApplication>
 
 namespace {
-
-std::unique_ptr<ExerciseWindow> create(iniziorel::Exercise which)
-{
-    using E = iniziorel::Exercise;
-    switch (which) {
-    case E::Concordi: return std::make_unique<concordi>();
-    case E::Discordi: return std::make_unique<discordi>();
-    case E::Confronto: return std::make_unique<Confronto>();
-    case E::Somma: return std::make_unique<Somma>();
-    case E::Differenza: return std::make_unique<Differenza>();
-    }
-    return nullptr;
-}
 
 void bringUp(QWidget *window)
 {
@@ -32,18 +15,14 @@ void bringUp(QWidget *window)
 
 } // namespace
 
-WindowRegistry::WindowRegistry() : m_startMenu(std::make_unique<iniziorel>())
+WindowRegistry::WindowRegistry()
+    : m_startMenu(std::make_unique<iniziorel>()), m_exercises(exerciseList().size())
 {
     connect(m_startMenu.get(), &iniziorel::exerciseChosen, this, &WindowRegistry::showExercise);
     connect(m_startMenu.get(), &iniziorel::closing, this, &WindowRegistry::endProgram);
 }
 
 WindowRegistry::~WindowRegistry() = default;
-
-ExerciseWindow *WindowRegistry::exercise(Exercise which) const
-{
-    return m_exercises[static_cast<std::size_t>(which)].get();
-}
 
 void WindowRegistry::showStartMenu()
 {
@@ -54,7 +33,7 @@ void WindowRegistry::showExercise(Exercise which)
 {
     auto &window = m_exercises[static_cast<std::size_t>(which)];
     if (!window) {
-        window = create(which);
+        window = entryFor(which).make();
         connect(window.get(), &ExerciseWindow::menuRequested, this, &WindowRegistry::showStartMenu);
     }
     // The first showing runs the window's Load step before it appears.
@@ -63,12 +42,12 @@ void WindowRegistry::showExercise(Exercise which)
 
 // Closing the start menu ends the program, even while an answer is still
 // pausing in a hidden window: nothing would be left on screen otherwise.
+// Leaving the event loop also ends every running pause at once.
 void WindowRegistry::endProgram()
 {
     for (auto &window : m_exercises) {
         if (window)
             window->hide();
     }
-    pausing::endAll();
     QCoreApplication::exit(0);
 }

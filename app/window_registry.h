@@ -1,13 +1,14 @@
 #pragma once
 
-#include "app/iniziorel.h"
+#include "app/exercise_list.h"
 
 #include <QObject>
 
-#include <array>
 #include <memory>
+#include <vector>
 
 class ExerciseWindow;
+class iniziorel;
 
 // The program's six windows, one of each for the whole run. The start menu
 // is made at once; an exercise window the first time it is asked for.
@@ -15,15 +16,8 @@ class WindowRegistry : public QObject
 {
     Q_OBJECT
 public:
-    using Exercise = iniziorel::Exercise;
-
     WindowRegistry();
     ~WindowRegistry() override;
-
-    iniziorel &startMenu() { return *m_startMenu; }
-
-    // The exercise window, or nullptr while it has not been shown yet.
-    ExerciseWindow *exercise(Exercise which) const;
 
     void showStartMenu();
     void showExercise(Exercise which);
@@ -32,5 +26,5 @@ private:
     void endProgram();
 
     std::unique_ptr<iniziorel> m_startMenu;
-    std::array<std::unique_ptr<ExerciseWindow>, 5> m_exercises;
+    std::vector<std::unique_ptr<ExerciseWindow>> m_exercises;  // by Exercise; empty until first shown
 };

@@ -1,15 +1,19 @@
 #pragma once
 
-// Labels and buttons built from a row of a window's layout table, named and
-// given an accessible name, the same way in every window.
+// Labels, buttons and boxes built from a row of a window's layout table,
+// named and given an accessible name, the same way in every window.
 
 #include "exercise/layout.h"
 
+#include <QPalette>
+
 #include <cstdint>
+#include <optional>
 
 class FlatButton;
 class QLabel;
 class QWidget;
+class TextBox;
 
 namespace controls {
 
@@ -18,5 +22,20 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, layout::Re
 
 FlatButton *button(QWidget *parent, const char *name, const QString &caption, const QString &accessibleName,
                    layout::Rect where, layout::Font font, std::uint32_t fill);
+
+// A single-line box with its text centred; its fill and text colour are the
+// theme's unless given. `made` is a box of a kind of its own (a pool box),
+// made without a parent; by default a plain TextBox.
+struct BoxLook {
+    layout::Font font;
+    std::optional<std::uint32_t> fill = std::nullopt;
+    std::optional<std::uint32_t> text = std::nullopt;
+};
+TextBox *box(QWidget *parent, const char *name, const QString &accessibleName, layout::Rect where,
+             const BoxLook &look, TextBox *made = nullptr);
+
+// A control that is disabled for input's sake only keeps the colours it has
+// when enabled.
+void sameLookWhenDisabled(QPalette &palette);
 
 } // namespace controls

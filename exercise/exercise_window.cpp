@@ -2,23 +2,20 @@
 
 #include "exercise/controls.h"
 #include "exercise/flat_button.h"
-#include "exercise/pause.h"
 #include "exercise/pool_box.h"
 #include "exercise/random.h"
+#include "exercise/score_board.h"
+#include "exercise/text_box.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QShowEvent>
 
-#include <cmath>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 using layout::Face;
 using layout::Font;
-using layout::Point;
 using layout::Rect;
 using layout::Size;
 
@@ -53,42 +50,7 @@ constexpr Size kMenu{1455, 495};
 constexpr Font kMenuFont{Face::SansSerif, 13.5};
 constexpr std::uint32_t kMenuFill = 0x0000C000;
 
-constexpr Size kScoreBoard{3015, 1335};
-constexpr Font kScoreBoardFont{Face::SansSerif, 9.75};
 constexpr Font kInstructionFont{Face::SansSerif, 8.25};
-
-// The score board, inside Frame1.
-struct ScoreLabel { const char *name; const char16_t *text; Rect where; Font font; Qt::Alignment alignment; };
-constexpr Font kCaptionFont{Face::SansSerif, 8.25};
-constexpr Font kScoreFont{Face::SansSerif, 9.75};
-const ScoreLabel kScoreLabels[] = {
-    {"Label1", u"Esatte :", {{120, 360}, {855, 255}}, kCaptionFont, Qt::AlignLeft | Qt::AlignTop},
-    {"Label2", u"Errate :", {{120, 720}, {855, 255}}, kCaptionFont, Qt::AlignLeft | Qt::AlignTop},
-    {"Label3", u"%", {{2280, 360}, {375, 255}}, kScoreFont, Qt::AlignHCenter | Qt::AlignTop},
-    {"Label4", u"%", {{2280, 720}, {375, 255}}, kScoreFont, Qt::AlignHCenter | Qt::AlignTop},
-};
-struct ScoreBox { const char *name; const char16_t *accessibleName; Rect where; std::uint32_t fill; };
-const ScoreBox kScoreBoxes[] = {
-    {"Text16", u"Esatte", {{960, 360}, {615, 285}}, 0x00C0FFC0},
-    {"Text17", u"Errate", {{960, 720}, {615, 285}}, 0x00C0E0FF},
-    {"Text18", u"Percentuale esatte", {{1680, 360}, {615, 285}}, 0x00FFC0C0},
-    {"Text19", u"Percentuale errate", {{1680, 720}, {615, 285}}, 0x00FFC0C0},
-};
-
-// A control that is disabled for input's sake only keeps the colours it has
-// when enabled.
-void sameLookWhenDisabled(QPalette &palette)
-{
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-        const auto r = static_cast<QPalette::ColorRole>(role);
-        palette.setColor(QPalette::Disabled, r, palette.color(QPalette::Active, r));
-    }
-}
-
-QString scoreText(double value)
-{
-    return QString::number(static_cast<qint64>(value));
-}
 
 } // namespace
 
@@ -98,11 +60,11 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout &l, QWidget *parent) : QWidg
     resize(layout::toPixels(l.clientArea));
 
     for (int k = 1; k <= kPoolSize; ++k) {
-        auto *box = new PoolBox(this);
-        box->setObjectName(u"Text%1"_s.arg(k));
-        box->setAccessibleName(u"Numero %1"_s.arg(k));
-        box->setGeometry(layout::toPixels(Rect{{l.pool.x + kPoolStep * (k - 1), l.pool.y}, kPoolBox}));
-        box->setFont(layout::toFont(kPoolFont));
+        const Rect where{{l.pool.x + kPoolStep * (k - 1), l.pool.y}, kPoolBox};
+        auto *box = new PoolBox;
+        controls::box(this, qPrintable(u"Text%1"_s.arg(k)), u"Numero %1"_s.arg(k), where, {kPoolFont}, box);
+        // The numbers keep their blue while the window is in the background;
+        // a locked pool greys them like any disabled box.
         QPalette palette = box->palette();
         palette.setColor(QPalette::Active, QPalette::Text, layout::bgr(kPoolText));
         palette.setColor(QPalette::Inactive, QPalette::Text, layout::bgr(kPoolText));
@@ -111,16 +73,16 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout &l, QWidget *parent) : QWidg
         m_pool[static_cast<std::size_t>(k - 1)] = box;
     }
 
-    Text13 = addBox("Text13", u"Primo numero"_s, {l.firstSlot, kSlot}, kSlotFont, kFirstSlotFill, kSlotText);
-    Text14 = addBox("Text14", u"Secondo numero"_s, {l.secondSlot, kSlot}, kSlotFont, kSecondSlotFill, kSlotText);
-    for (QLineEdit *slot : {Text13, Text14}) {
+    Text13 = controls::box(this, "Text13", u"Primo numero"_s, {l.firstSlot, kSlot}, {kSlotFont, kFirstSlotFill, kSlotText});
+    Text14 = controls::box(this, "Text14", u"Secondo numero"_s, {l.secondSlot, kSlot}, {kSlotFont, kSecondSlotFill, kSlotText});
+    for (TextBox *slot : {Text13, Text14}) {
         QPalette palette = slot->palette();
-        sameLookWhenDisabled(palette);
+        controls::sameLookWhenDisabled(palette);
         slot->setPalette(palette);
         slot->setEnabled(false);
     }
 
-    Text15 = addBox("Text15", u"Esito"_s, l.banner, kBannerFont, kBannerFill, kBannerText);
+    Text15 = controls::box(this, "Text15", u"Esito"_s, l.banner, {kBannerFont, kBannerFill, kBannerText});
     Text15->setFocusPolicy(Qt::NoFocus);
     Text15->setVisible(false);
 
@@ -131,67 +93,13 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout &l, QWidget *parent) : QWidg
     connect(Command2, &QPushButton::clicked, this, &ExerciseWindow::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &ExerciseWindow::Command3_Click);
 
-    buildScoreBoard(l.scoreBoard);
+    Frame1 = new ScoreBoard(l.scoreBoard, this);
 
     Label5 = controls::label(this, "Label5", QString::fromUtf16(l.instructionText), l.instructions, kInstructionFont,
-                      Qt::AlignLeft | Qt::AlignTop, true);
+                             Qt::AlignLeft | Qt::AlignTop, true);
 }
 
 ExerciseWindow::~ExerciseWindow() = default;
-
-void ExerciseWindow::buildScoreBoard(Point at)
-{
-    Frame1 = new QGroupBox(u"Esito"_s, this);
-    Frame1->setObjectName(u"Frame1"_s);
-    Frame1->setAccessibleName(u"Esito"_s);
-    Frame1->setGeometry(layout::toPixels(Rect{at, kScoreBoard}));
-    Frame1->setFont(layout::toFont(kScoreBoardFont));
-    QPalette palette = Frame1->palette();
-    sameLookWhenDisabled(palette);
-    Frame1->setPalette(palette);
-
-    for (const ScoreLabel &label : kScoreLabels)
-        controls::label(Frame1, label.name, QString::fromUtf16(label.text), label.where, label.font, label.alignment);
-
-    QLineEdit *boxes[4];
-    int i = 0;
-    for (const ScoreBox &row : kScoreBoxes) {
-        auto *box = new QLineEdit(Frame1);
-        box->setObjectName(QString::fromLatin1(row.name));
-        box->setAccessibleName(QString::fromUtf16(row.accessibleName));
-        box->setGeometry(layout::toPixels(row.where));
-        box->setFont(layout::toFont(kScoreFont));
-        box->setAlignment(Qt::AlignCenter);
-        QPalette boxPalette = box->palette();
-        boxPalette.setColor(QPalette::Base, layout::bgr(row.fill));
-        box->setPalette(boxPalette);
-        boxes[i++] = box;
-    }
-    Text16 = boxes[0];
-    Text17 = boxes[1];
-    Text18 = boxes[2];
-    Text19 = boxes[3];
-
-    // Disabled, so nothing on the board takes a click or the focus.
-    Frame1->setEnabled(false);
-}
-
-QLineEdit *ExerciseWindow::addBox(const char *name, const QString &accessibleName, Rect where, Font font,
-                                  std::uint32_t background, std::optional<std::uint32_t> text)
-{
-    auto *box = new QLineEdit(this);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setAccessibleName(accessibleName);
-    box->setGeometry(layout::toPixels(where));
-    box->setFont(layout::toFont(font));
-    box->setAlignment(Qt::AlignCenter);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, layout::bgr(background));
-    if (text)
-        palette.setColor(QPalette::Text, layout::bgr(*text));
-    box->setPalette(palette);
-    return box;
-}
 
 void ExerciseWindow::setFocusOrder(std::initializer_list<FocusStop> order)
 {
@@ -232,27 +140,18 @@ void ExerciseWindow::closeEvent(QCloseEvent *event)
 void ExerciseWindow::Load()
 {
     shared_random::seedFromTimeOfDay();
-    RightCount = 0;
-    WrongCount = 0;
+    Frame1->ResetCounts();
     GeneratePool();
 }
 
 void ExerciseWindow::GeneratePool()
 {
-    for (int k = 1; k <= kPoolSize; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        Magnitude[i] = static_cast<std::int16_t>(std::floor(99.0 * shared_random::next()) + 1);
-        SignChoice = static_cast<float>(std::floor(2.0 * shared_random::next()) + 1);
-        // The number's text keeps a blank where its sign would go; the pool
-        // puts its own sign in front of that.
-        const QString digits = u" "_s + QString::number(Magnitude[i]);
-        if (SignChoice == 1)
-            PoolText[i] = u"+"_s + digits;
-        if (SignChoice == 2)
-            PoolText[i] = u"-"_s + digits;
-    }
+    pool::Draws draws{};
+    for (double &draw : draws)
+        draw = shared_random::next();
+    const pool::Row PoolText = pool::deal(draws);
     for (int k = 1; k <= kPoolSize; ++k)
-        Text(k)->setText(PoolText[static_cast<std::size_t>(k)]);
+        Text(k)->setText(PoolText[static_cast<std::size_t>(k - 1)]);
 }
 
 void ExerciseWindow::Command2_Click()
@@ -289,8 +188,8 @@ void ExerciseWindow::PickNumber(int k)
 
 void ExerciseWindow::Pause()
 {
-    PauseStart = pausing::clockSeconds();
-    pausing::waitFrom(PauseStart);
+    PauseStart.start();
+    pausing::waitOut(PauseStart);
 }
 
 void ExerciseWindow::ReturnPicks()
@@ -321,19 +220,20 @@ void ExerciseWindow::UnlockPool()
 
 void ExerciseWindow::RecordRight()
 {
-    RightCount += 1;
-    Text16->setText(QString::number(RightCount));
-    Text15->setText(u"ESATTO!!"_s);
-    Text15->setVisible(true);
+    Frame1->RecordRight();
+    ShowBanner(u"ESATTO!!"_s);
 }
 
 void ExerciseWindow::RecordWrong()
 {
-    // At its limit the count stays where it is; the answer still counts as
-    // wrong in every other way.
-    WrongCount = score::addWrong(WrongCount);
-    Text17->setText(QString::number(WrongCount));
-    Text15->setText(u"ERRATO!!"_s);
+    Frame1->RecordWrong();
+    ShowBanner(u"ERRATO!!"_s);
+}
+
+// The text first, so the banner never shows the last outcome's.
+void ExerciseWindow::ShowBanner(const QString &outcome)
+{
+    Text15->setText(outcome);
     Text15->setVisible(true);
 }
 
@@ -344,28 +244,5 @@ void ExerciseWindow::HideBanner()
 
 void ExerciseWindow::UpdatePercentages()
 {
-    PercentRight = score::percentRight(RightCount, WrongCount);
-    PercentWrong = 100.0 - *PercentRight;
-    Text18->setText(scoreText(*PercentRight));
-    Text19->setText(scoreText(*PercentWrong));
-}
-
-void ExerciseWindow::ConfirmPair(bool right)
-{
-    if (right) {
-        RecordRight();
-        Pause();
-        UnlockPool();
-        Pause();
-        Text13->setText(QString());
-        Text14->setText(QString());
-    } else {
-        RecordWrong();
-        Pause();
-        ReturnPicks();
-        UnlockPool();
-        Pause();
-    }
-    HideBanner();
-    UpdatePercentages();
+    Frame1->UpdatePercentages();
 }

@@ -2,25 +2,26 @@
 
 // The common shape of the five exercise windows: the pool of twelve numbers,
 // the two-slot schema, the outcome banner and the score board, with the
-// steps that every exercise takes around picking and judging.
+// operations that every exercise takes around picking and judging. Each
+// exercise supplies its own "Ok" (Command1_Click) from these steps.
 
+#include "exercise/deal.h"
 #include "exercise/layout.h"
-#include "exercise/score.h"
+#include "exercise/pause.h"
 
-#include <QString>
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
-#include <optional>
 
 class FlatButton;
 class PoolBox;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
+class ScoreBoard;
+class TextBox;
 
-// Where a window puts the controls that every exercise window has.
+// Where a window puts the controls that every exercise window has, in twips.
 struct ExerciseLayout {
     const char16_t *caption;
     layout::Size clientArea;
@@ -40,22 +41,9 @@ class ExerciseWindow : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int kPoolSize = 12;
+    static constexpr int kPoolSize = pool::kSize;
 
     ~ExerciseWindow() override;
-
-    // The picking state, the counts, the limit, for whoever checks the window.
-    int pickCount() const { return PickCount; }
-    int firstPick() const { return FirstPick; }
-    int secondPick() const { return SecondPick; }
-    score::RightCount rightCount() const { return RightCount; }
-    score::WrongCount wrongCount() const { return WrongCount; }
-    bool isLoaded() const { return m_loaded; }
-
-    // Let a check bring the counts near their limits without thirty
-    // thousand answers.
-    void setRightCountForTesting(score::RightCount count) { RightCount = count; }
-    void setWrongCountForTesting(score::WrongCount count) { WrongCount = count; }
 
 signals:
     // "Menu" has hidden this window; the start menu comes back.
@@ -64,7 +52,7 @@ signals:
 protected:
     explicit ExerciseWindow(const ExerciseLayout &layout, QWidget *parent = nullptr);
 
-    // The rule of the exercise: the Click of "Ok".
+    // "Ok": each exercise judges and then takes its own steps.
     virtual void Command1_Click() = 0;
 
     virtual void LockPool();
@@ -81,66 +69,46 @@ protected:
     void HideBanner();
     void UpdatePercentages();
 
-    // The steps of "Ok" in the two pair exercises: a right pair is used up,
-    // a wrong one goes back into the pool.
-    void ConfirmPair(bool right);
-
     PoolBox *Text(int k) const { return m_pool[static_cast<std::size_t>(k - 1)]; }
 
     // A window's keyboard focus order: controls, and the pool row taken
     // either way along. The first one holds the focus when the window opens.
     enum class PoolRow { LeftToRight, RightToLeft };
     struct FocusStop {
-        FocusStop(QWidget *control) : control(control) {}
-        FocusStop(PoolRow row) : row(row) {}
+        FocusStop(QWidget *stop) : control(stop) {}
+        FocusStop(PoolRow direction) : row(direction) {}
         QWidget *control = nullptr;
         PoolRow row = PoolRow::LeftToRight;
     };
     void setFocusOrder(std::initializer_list<FocusStop> order);
 
-    // A text box of this window, for the boxes that only some windows have.
-    QLineEdit *addBox(const char *name, const QString &accessibleName, layout::Rect where, layout::Font font,
-                      std::uint32_t background, std::optional<std::uint32_t> text = std::nullopt);
-
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
     // Controls
-    QLineEdit *Text13 = nullptr;  // first slot
-    QLineEdit *Text14 = nullptr;  // second slot
-    QLineEdit *Text15 = nullptr;  // outcome banner
-    QLineEdit *Text16 = nullptr;  // right count
-    QLineEdit *Text17 = nullptr;  // wrong count
-    QLineEdit *Text18 = nullptr;  // right percentage
-    QLineEdit *Text19 = nullptr;  // wrong percentage
+    TextBox *Text13 = nullptr;      // first slot
+    TextBox *Text14 = nullptr;      // second slot
+    TextBox *Text15 = nullptr;      // outcome banner
     FlatButton *Command1 = nullptr; // "Ok"
     FlatButton *Command2 = nullptr; // "Ancora"
     FlatButton *Command3 = nullptr; // "Menu"
-    QGroupBox *Frame1 = nullptr;    // score board
+    ScoreBoard *Frame1 = nullptr;   // score board, with Text16 to Text19
     QLabel *Label5 = nullptr;       // instructions
 
 private:
     void Command2_Click();
     void Command3_Click();
-    void buildScoreBoard(layout::Point at);
+    void ShowBanner(const QString &outcome);
 
-    std::array<PoolBox *, kPoolSize> m_pool{};
+    std::array<PoolBox *, kPoolSize> m_pool{};  // Text1 to Text12
     bool m_loaded = false;
-
-    // Pool
-    std::array<std::int16_t, 21> Magnitude{};
-    std::array<QString, 21> PoolText{};
-    float SignChoice = 0;
 
     // Picking
     std::int16_t PickCount = 0;
     std::int16_t FirstPick = 0;
     std::int16_t SecondPick = 0;
-    double PauseStart = 0;
+    pausing::PauseClock PauseStart;
 
-    // Score
-    score::RightCount RightCount = 0;
-    score::WrongCount WrongCount = 0;
-    std::optional<double> PercentRight;
-    std::optional<double> PercentWrong;
+    // Reads the picking state for the tests; defined in the tests only.
+    friend class WindowProbe;
 };

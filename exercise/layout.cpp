@@ -45,7 +45,8 @@ QFont toFont(Font font)
 void installFontSubstitutes()
 {
     // Liberation Sans has the metrics of Arial; it is also the nearest
-    // widely installed match for the old dialog face.
+    // widely installed match for MS Sans Serif, a sans serif of the same
+    // width at these sizes.
     const QStringList fallbacks{u"Liberation Sans"_s, u"Arimo"_s, u"Helvetica"_s, u"DejaVu Sans"_s};
     QFont::insertSubstitutions(u"Arial"_s, fallbacks);
     QFont::insertSubstitutions(u"MS Sans Serif"_s, QStringList{u"Microsoft Sans Serif"_s} + fallbacks);

@@ -1,8 +1,8 @@
 #pragma once
 
-// Geometry is written in twips (1/1440 inch), as the windows were drawn;
-// toPixels() is the one place that knows how twips map to Qt's
-// device-independent pixels. High-DPI scaling is left to Qt.
+// Geometry is written in twips (1/1440 inch), the unit of every window's
+// layout table; toPixels() is the one place that knows how twips map to
+// Qt's device-independent pixels. High-DPI scaling is left to Qt.
 
 #include <QColor>
 #include <QFont>

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-PoolBox::PoolBox(QWidget *parent) : QLineEdit(parent)
+PoolBox::PoolBox(QWidget *parent) : TextBox(parent)
 {
     setReadOnly(true);
     setAlignment(Qt::AlignCenter);

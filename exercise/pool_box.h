@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QLineEdit>
+#include "exercise/text_box.h"
 
 // A pool box: a read-only box that a pupil clicks to move its number into
 // the schema. It shows the arrow pointer, since nothing is typed here.
 // Like any disabled widget it receives no mouse events while disabled, so
 // a click on a locked pool is lost rather than handled later.
-class PoolBox : public QLineEdit
+class PoolBox : public TextBox
 {
     Q_OBJECT
 public:

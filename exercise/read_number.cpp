@@ -1,5 +1,6 @@
 #include "exercise/read_number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string>
@@ -81,4 +82,9 @@ double ReadNumber(std::u16string_view text)
     if (magnitude == 0.0)
         return 0.0;
     return negative ? -magnitude : magnitude;
+}
+
+bool IsBlank(std::u16string_view text)
+{
+    return std::all_of(text.begin(), text.end(), isSkipped);
 }

@@ -5,12 +5,10 @@
 // decimal point whatever the regional settings, 0 when there is no number.
 // It never fails, whatever the pupil has typed or pasted.
 
-#include <string_view>
-
-#if __has_include(<QString>)
 #include <QString>
 #include <QStringView>
-#endif
+
+#include <string_view>
 
 // Reads, from left to right, after dropping blanks, tabs, line feeds,
 // carriage returns and no-break spaces wherever they stand:
@@ -27,10 +25,20 @@
 // Pure standard C++, time linear in the length of the text.
 double ReadNumber(std::u16string_view text);
 
-#if __has_include(<QString>)
-inline double ReadNumber(const QString &text)
+// True when the text holds nothing but the characters ReadNumber skips
+// (the empty text too): a box left blank, as opposed to one that reads 0.
+bool IsBlank(std::u16string_view text);
+
+inline std::u16string_view utf16View(const QString &text)
 {
     const QStringView view(text);
-    return ReadNumber(std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size())));
+    return {view.utf16(), static_cast<std::size_t>(view.size())};
 }
-#endif
+inline double ReadNumber(const QString &text)
+{
+    return ReadNumber(utf16View(text));
+}
+inline bool IsBlank(const QString &text)
+{
+    return IsBlank(utf16View(text));
+}

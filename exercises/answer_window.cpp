@@ -1,22 +1,34 @@
 #include "exercises/answer_window.h"
 
 #include "exercise/controls.h"
+#include "exercise/text_box.h"
 
-#include <QLineEdit>
+#include <QLabel>
 
 using namespace Qt::Literals::StringLiterals;
+using layout::Face;
 
 namespace {
-constexpr layout::Font kAnswerFont{layout::Face::Arial, 14.25};
+// The answer box, and the brackets and "=" around the slots; the operator
+// between them is each window's own.
+constexpr layout::Font kAnswerFont{Face::Arial, 14.25};
 constexpr std::uint32_t kAnswerFill = 0x00FFFFC0;
+constexpr layout::Font kBracketFont{Face::SansSerif, 18};
+constexpr layout::Font kEqualsFont{Face::SansSerif, 24};
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
 } // namespace
 
-AnswerWindow::AnswerWindow(const ExerciseLayout &common, const AnswerLayout &answer, QWidget *parent)
+AnswerWindow::AnswerWindow(const ExerciseLayout &common, const AnswerLayout &answer, const QString &operatorSign,
+                           QWidget *parent)
     : ExerciseWindow(common, parent)
 {
-    for (const AnswerLayout::Sign &sign : answer.signs)
-        controls::label(this, sign.name, QString::fromUtf16(sign.text), sign.where, sign.font, sign.alignment);
-    Text20 = addBox("Text20", u"Risposta"_s, answer.answerBox, kAnswerFont, kAnswerFill, answer.answerText);
+    controls::label(this, "Label6", u"("_s, answer.openFirst, kBracketFont, kLeft);
+    controls::label(this, "Label8", u")"_s, answer.closeFirst, kBracketFont, kLeft);
+    controls::label(this, "Label10", operatorSign, answer.operatorSign, answer.operatorFont, answer.operatorAlignment);
+    controls::label(this, "Label7", u"("_s, answer.openSecond, kBracketFont, kLeft);
+    controls::label(this, "Label9", u")("_s, answer.closeSecond, kBracketFont, kLeft);
+    controls::label(this, "Label11", u"="_s, answer.equals, kEqualsFont, kLeft);
+    Text20 = controls::box(this, "Text20", u"Risposta"_s, answer.answerBox, {kAnswerFont, kAnswerFill, answer.answerText});
     // The signs of the schema sit a few twips into the boxes beside them;
     // the boxes stay whole on top.
     Text13->raise();
@@ -28,25 +40,4 @@ void AnswerWindow::LockPool()
 {
     ExerciseWindow::LockPool();
     Text20->setFocus(Qt::OtherFocusReason);
-}
-
-void AnswerWindow::ConfirmAnswer(bool right)
-{
-    if (right) {
-        RecordRight();
-        Pause();
-        UnlockPool();
-        Pause();
-        Text13->setText(QString());
-        Text14->setText(QString());
-        Text20->setText(QString());
-        HideBanner();
-    } else {
-        RecordWrong();
-        Pause();
-        UnlockPool();
-        Pause();
-        HideBanner();
-    }
-    UpdatePercentages();
 }

@@ -1,9 +1,8 @@
 #include "exercises/concordi.h"
 
 #include "exercise/flat_button.h"
+#include "exercise/text_box.h"
 #include "exercises/rules.h"
-
-#include <QLineEdit>
 
 namespace {
 constexpr ExerciseLayout kConcordiLayout{
@@ -30,5 +29,22 @@ concordi::concordi(QWidget *parent) : ExerciseWindow(kConcordiLayout, parent)
 
 void concordi::Command1_Click()
 {
-    ConfirmPair(rules::sameSign(Text13->text(), Text14->text()));
+    if (rules::sameSign(Text13->text(), Text14->text())) {
+        // A right pair is used up: its boxes stay empty until "Ancora".
+        RecordRight();
+        Pause();
+        UnlockPool();
+        Pause();
+        Text13->clear();
+        Text14->clear();
+    } else {
+        // A wrong pair goes back where it came from, for another try.
+        RecordWrong();
+        Pause();
+        ReturnPicks();
+        UnlockPool();
+        Pause();
+    }
+    HideBanner();
+    UpdatePercentages();
 }

@@ -3,9 +3,8 @@
 #include "exercise/controls.h"
 #include "exercise/flat_button.h"
 #include "exercise/read_number.h"
+#include "exercise/text_box.h"
 #include "exercises/rules.h"
-
-#include <QLineEdit>
 
 using namespace Qt::Literals::StringLiterals;
 using layout::Face;
@@ -29,7 +28,8 @@ constexpr ExerciseLayout kConfrontoLayout{
 
 constexpr layout::Rect kSymbolBox{{3240, 1800}, {855, 495}};
 constexpr layout::Font kSymbolBoxFont{Face::SansSerif, 18};
-// The classic light grey of an active window's border.
+// The theme colour of an active window's border, as classic desktops
+// paint it: a light grey.
 constexpr std::uint32_t kSymbolBoxFill = 0x00C8D0D4;
 constexpr std::uint32_t kSymbolBoxText = 0x00000000;
 
@@ -45,7 +45,7 @@ const SymbolButton kSymbolButtons[] = {
 
 Confronto::Confronto(QWidget *parent) : ExerciseWindow(kConfrontoLayout, parent)
 {
-    Text20 = addBox("Text20", u"Simbolo"_s, kSymbolBox, kSymbolBoxFont, kSymbolBoxFill, kSymbolBoxText);
+    Text20 = controls::box(this, "Text20", u"Simbolo"_s, kSymbolBox, {kSymbolBoxFont, kSymbolBoxFill, kSymbolBoxText});
     Text20->setFrame(false);
     Text20->setEnabled(false);
 
@@ -98,8 +98,9 @@ void Confronto::Command1_Click()
         HideBanner();
         UnlockPool();
     }
-    Text13->setText(QString());
-    Text14->setText(QString());
-    Text20->setText(QString());
+    // Used up or given back, the pair leaves the schema with its symbol.
+    Text13->clear();
+    Text14->clear();
+    Text20->clear();
     UpdatePercentages();
 }

@@ -16,7 +16,7 @@ protected:
 private:
     void ChooseSymbol(const QString &symbol);
 
-    QLineEdit *Text20 = nullptr;     // symbol box
+    TextBox *Text20 = nullptr;       // symbol box
     FlatButton *Command4 = nullptr;  // ">"
     FlatButton *Command5 = nullptr;  // "<"
     FlatButton *Command6 = nullptr;  // "="

@@ -2,10 +2,10 @@
 
 #include "exercise/flat_button.h"
 #include "exercise/read_number.h"
+#include "exercise/text_box.h"
 #include "exercises/rules.h"
 
-#include <QLineEdit>
-
+using namespace Qt::Literals::StringLiterals;
 using layout::Face;
 
 namespace {
@@ -25,31 +25,44 @@ constexpr ExerciseLayout kDifferenzaLayout{
                        u" mouse per portarli nello schema, scrivere la loro differenza e confermare con Ok)",
 };
 
-constexpr layout::Font kBracket{Face::SansSerif, 18};
-constexpr layout::Font kEquals{Face::SansSerif, 24};
-constexpr layout::Font kMinus{Face::SansSerif, 33};
-constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
+// The minus stands taller than the plus of Somma, centred in its box.
 constexpr AnswerLayout kDifferenzaAnswer{
     .answerBox = {{5400, 1680}, {855, 495}},
     .answerText = 0x00404040,
-    .signs = {
-        {"Label6", u"(", {{2760, 1680}, {135, 495}}, kBracket, kLeft},
-        {"Label8", u")", {{3600, 1680}, {135, 495}}, kBracket, kLeft},
-        {"Label10", u"-", {{3720, 1440}, {375, 615}}, kMinus, Qt::AlignHCenter | Qt::AlignTop},
-        {"Label7", u"(", {{4080, 1680}, {135, 495}}, kBracket, kLeft},
-        {"Label9", u")(", {{4920, 1680}, {135, 495}}, kBracket, kLeft},
-        {"Label11", u"=", {{5040, 1680}, {375, 495}}, kEquals, kLeft},
-    },
+    .openFirst = {{2760, 1680}, {135, 495}},
+    .closeFirst = {{3600, 1680}, {135, 495}},
+    .operatorSign = {{3720, 1440}, {375, 615}},
+    .operatorFont = {Face::SansSerif, 33},
+    .operatorAlignment = Qt::AlignHCenter | Qt::AlignTop,
+    .openSecond = {{4080, 1680}, {135, 495}},
+    .closeSecond = {{4920, 1680}, {135, 495}},
+    .equals = {{5040, 1680}, {375, 495}},
 };
 } // namespace
 
-Differenza::Differenza(QWidget *parent) : AnswerWindow(kDifferenzaLayout, kDifferenzaAnswer, parent)
+Differenza::Differenza(QWidget *parent) : AnswerWindow(kDifferenzaLayout, kDifferenzaAnswer, u"-"_s, parent)
 {
     setFocusOrder({Command3, PoolRow::LeftToRight, Command1, Command2, Text20});
 }
 
 void Differenza::Command1_Click()
 {
-    ConfirmAnswer(rules::differenceIsRight(ReadNumber(Text13->text()), ReadNumber(Text14->text()),
-                                           ReadNumber(Text20->text())));
+    if (rules::differenceIsRight(ReadNumber(Text13->text()), ReadNumber(Text14->text()), ReadNumber(Text20->text()))) {
+        RecordRight();
+        Pause();
+        UnlockPool();
+        Pause();
+        Text13->clear();
+        Text14->clear();
+        Text20->clear();
+        HideBanner();
+    } else {
+        // The pair and the answer stay for another try.
+        RecordWrong();
+        Pause();
+        UnlockPool();
+        Pause();
+        HideBanner();
+    }
+    UpdatePercentages();
 }

@@ -1,9 +1,8 @@
 #include "exercises/discordi.h"
 
 #include "exercise/flat_button.h"
+#include "exercise/text_box.h"
 #include "exercises/rules.h"
-
-#include <QLineEdit>
 
 namespace {
 constexpr ExerciseLayout kDiscordiLayout{
@@ -30,5 +29,22 @@ discordi::discordi(QWidget *parent) : ExerciseWindow(kDiscordiLayout, parent)
 
 void discordi::Command1_Click()
 {
-    ConfirmPair(rules::differentSign(Text13->text(), Text14->text()));
+    if (rules::differentSign(Text13->text(), Text14->text())) {
+        // A right pair is used up: its boxes stay empty until "Ancora".
+        RecordRight();
+        Pause();
+        UnlockPool();
+        Pause();
+        Text13->clear();
+        Text14->clear();
+    } else {
+        // A wrong pair goes back where it came from, for another try.
+        RecordWrong();
+        Pause();
+        ReturnPicks();
+        UnlockPool();
+        Pause();
+    }
+    HideBanner();
+    UpdatePercentages();
 }

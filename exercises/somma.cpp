@@ -2,10 +2,10 @@
 
 #include "exercise/flat_button.h"
 #include "exercise/read_number.h"
+#include "exercise/text_box.h"
 #include "exercises/rules.h"
 
-#include <QLineEdit>
-
+using namespace Qt::Literals::StringLiterals;
 using layout::Face;
 
 namespace {
@@ -25,29 +25,43 @@ constexpr ExerciseLayout kSommaLayout{
                        u"portarli nello schema, scrivere la loro somma e confermare con Ok)",
 };
 
-constexpr layout::Font kBracket{Face::SansSerif, 18};
-constexpr layout::Font kOperator{Face::SansSerif, 24};
-constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
 constexpr AnswerLayout kSommaAnswer{
     .answerBox = {{5040, 1680}, {855, 495}},
     .answerText = 0x00000000,
-    .signs = {
-        {"Label6", u"(", {{2400, 1680}, {135, 495}}, kBracket, kLeft},
-        {"Label8", u")", {{3240, 1680}, {135, 495}}, kBracket, kLeft},
-        {"Label10", u"+", {{3360, 1680}, {375, 495}}, kOperator, kLeft},
-        {"Label7", u"(", {{3720, 1680}, {135, 495}}, kBracket, kLeft},
-        {"Label9", u")(", {{4560, 1680}, {135, 495}}, kBracket, kLeft},
-        {"Label11", u"=", {{4680, 1680}, {375, 495}}, kOperator, kLeft},
-    },
+    .openFirst = {{2400, 1680}, {135, 495}},
+    .closeFirst = {{3240, 1680}, {135, 495}},
+    .operatorSign = {{3360, 1680}, {375, 495}},
+    .operatorFont = {Face::SansSerif, 24},
+    .operatorAlignment = Qt::AlignLeft | Qt::AlignTop,
+    .openSecond = {{3720, 1680}, {135, 495}},
+    .closeSecond = {{4560, 1680}, {135, 495}},
+    .equals = {{4680, 1680}, {375, 495}},
 };
 } // namespace
 
-Somma::Somma(QWidget *parent) : AnswerWindow(kSommaLayout, kSommaAnswer, parent)
+Somma::Somma(QWidget *parent) : AnswerWindow(kSommaLayout, kSommaAnswer, u"+"_s, parent)
 {
     setFocusOrder({Command3, Text20, Command1, PoolRow::LeftToRight, Command2});
 }
 
 void Somma::Command1_Click()
 {
-    ConfirmAnswer(rules::sumIsRight(ReadNumber(Text13->text()), ReadNumber(Text14->text()), ReadNumber(Text20->text())));
+    if (rules::sumIsRight(ReadNumber(Text13->text()), ReadNumber(Text14->text()), ReadNumber(Text20->text()))) {
+        RecordRight();
+        Pause();
+        UnlockPool();
+        Pause();
+        Text13->clear();
+        Text14->clear();
+        Text20->clear();
+        HideBanner();
+    } else {
+        // The pair and the answer stay for another try.
+        RecordWrong();
+        Pause();
+        UnlockPool();
+        Pause();
+        HideBanner();
+    }
+    UpdatePercentages();
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+// The program's exercises, once: the start menu's buttons, the window
+// registry and the tests all take them from this list.
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+class ExerciseWindow;
+
+enum class Exercise { Concordi, Discordi, Confronto, Somma, Differenza };
+
+struct ExerciseEntry {
+    Exercise exercise;
+    const char16_t *caption;             // its button in the start menu
+    std::uint32_t fill;                  // that button's colour, 0x00BBGGRR
+    std::unique_ptr<ExerciseWindow> (*make)();
+};
+
+// In the order of the start menu, top to bottom.
+std::span<const ExerciseEntry> exerciseList();
+
+const ExerciseEntry &entryFor(Exercise exercise);

@@ -1,0 +1,25 @@
+#pragma once
+
+// Dealing a row of the pool: twelve signed numbers from 24 draws of the
+// shared generator, apart from any widget.
+
+#include <QString>
+
+#include <array>
+
+namespace pool {
+
+constexpr int kSize = 12;            // boxes in a row
+constexpr int kDraws = 2 * kSize;    // a magnitude and a sign for each
+
+// Draws r with 0 <= r < 1, in the order they are taken: the magnitude of
+// number 1, its sign, the magnitude of number 2, and so on.
+using Draws = std::array<double, kDraws>;
+using Row = std::array<QString, kSize>;
+
+// The texts of the twelve boxes. A magnitude draw r gives floor(99 r) + 1,
+// from 1 to 99; a sign draw below one half gives "+", from one half up "-".
+// Each text is the sign, a blank and the digits: "+ 7", "- 45".
+Row deal(const Draws &draws);
+
+} // namespace pool

@@ -1,0 +1,94 @@
+#include "exercise/score_board.h"
+
+#include "exercise/controls.h"
+
+#include "exercise/text_box.h"
+
+using namespace Qt::Literals::StringLiterals;
+using layout::Face;
+using layout::Font;
+using layout::Rect;
+
+namespace {
+
+// Twips within the frame; 0x00BBGGRR colours; bold fonts.
+constexpr layout::Size kFrame{3015, 1335};
+constexpr Font kFrameFont{Face::SansSerif, 9.75};
+constexpr Font kCaptionFont{Face::SansSerif, 8.25};
+constexpr Font kScoreFont{Face::SansSerif, 9.75};
+
+struct Caption { const char *name; const char16_t *text; Rect where; Font font; Qt::Alignment alignment; };
+const Caption kCaptions[] = {
+    {"Label1", u"Esatte :", {{120, 360}, {855, 255}}, kCaptionFont, Qt::AlignLeft | Qt::AlignTop},
+    {"Label2", u"Errate :", {{120, 720}, {855, 255}}, kCaptionFont, Qt::AlignLeft | Qt::AlignTop},
+    {"Label3", u"%", {{2280, 360}, {375, 255}}, kScoreFont, Qt::AlignHCenter | Qt::AlignTop},
+    {"Label4", u"%", {{2280, 720}, {375, 255}}, kScoreFont, Qt::AlignHCenter | Qt::AlignTop},
+};
+
+struct Box { const char *name; const char16_t *accessibleName; Rect where; std::uint32_t fill; };
+constexpr Box kRightCount{"Text16", u"Esatte", {{960, 360}, {615, 285}}, 0x00C0FFC0};
+constexpr Box kWrongCount{"Text17", u"Errate", {{960, 720}, {615, 285}}, 0x00C0E0FF};
+constexpr Box kRightPercent{"Text18", u"Percentuale esatte", {{1680, 360}, {615, 285}}, 0x00FFC0C0};
+constexpr Box kWrongPercent{"Text19", u"Percentuale errate", {{1680, 720}, {615, 285}}, 0x00FFC0C0};
+
+// Percentages read as bare digits: "66", "100".
+QString percentText(double value)
+{
+    return QString::number(static_cast<qint64>(value));
+}
+
+} // namespace
+
+ScoreBoard::ScoreBoard(layout::Point at, QWidget *parent) : QGroupBox(u"Esito"_s, parent)
+{
+    setObjectName(u"Frame1"_s);
+    setAccessibleName(u"Esito"_s);
+    setGeometry(layout::toPixels(Rect{at, kFrame}));
+    setFont(layout::toFont(kFrameFont));
+    // Disabled only so that nothing on the board takes a click or the focus;
+    // it is drawn as if enabled, so the figures are not greyed.
+    QPalette look = palette();
+    controls::sameLookWhenDisabled(look);
+    setPalette(look);
+
+    for (const Caption &caption : kCaptions)
+        controls::label(this, caption.name, QString::fromUtf16(caption.text), caption.where, caption.font,
+                        caption.alignment);
+    auto box = [this](const Box &row) {
+        return controls::box(this, row.name, QString::fromUtf16(row.accessibleName), row.where, {kScoreFont, row.fill});
+    };
+    Text16 = box(kRightCount);
+    Text17 = box(kWrongCount);
+    Text18 = box(kRightPercent);
+    Text19 = box(kWrongPercent);
+
+    setEnabled(false);
+}
+
+void ScoreBoard::ResetCounts()
+{
+    RightCount = 0;
+    WrongCount = 0;
+}
+
+void ScoreBoard::RecordRight()
+{
+    RightCount += 1;
+    Text16->setText(QString::number(RightCount));
+}
+
+void ScoreBoard::RecordWrong()
+{
+    // At its limit the count stays where it is; the answer still counts as
+    // wrong in every other way.
+    WrongCount = score::addWrong(WrongCount);
+    Text17->setText(QString::number(WrongCount));
+}
+
+void ScoreBoard::UpdatePercentages()
+{
+    PercentRight = score::percentRight(RightCount, WrongCount);
+    PercentWrong = 100.0 - *PercentRight;
+    Text18->setText(percentText(*PercentRight));
+    Text19->setText(percentText(*PercentWrong));
+}

@@ -1,0 +1,3 @@
+#include "exercise/text_box.h"
+
+TextBox::TextBox(QWidget *parent) : QLineEdit(parent) {}
