@@ -70,6 +70,10 @@ iniziorel::iniziorel(QWidget *parent) : QWidget(parent, Qt::Window)
 
 void iniziorel::choose(Exercise exercise)
 {
+    // Clicks that were already on their way when the menu hid itself open
+    // nothing: one window at a time.
+    if (isHidden())
+        return;
     hide();
     emit exerciseChosen(exercise);
 }

@@ -161,15 +161,26 @@ void ExerciseWindow::Command2_Click()
 
 void ExerciseWindow::Command3_Click()
 {
+    // A click still on its way to a window that is already hidden would
+    // bring the start menu up beside another exercise.
+    if (isHidden())
+        return;
     hide();
     emit menuRequested();
 }
 
 void ExerciseWindow::PickNumber(int k)
 {
+    // A box emptied by a pick has nothing to give: the click is no pick.
+    if (Text(k)->text().isEmpty())
+        return;
     LockPool();
     PickCount = static_cast<std::int16_t>(PickCount + 1);
     if (PickCount == 1) {
+        // A pair kept in the schema after a wrong answer goes back to the
+        // pool when the pupil starts a new one, instead of being lost.
+        if (PairInSchema())
+            ReturnPicks();
         FirstPick = static_cast<std::int16_t>(k);
         Text13->setText(Text(k)->text());
         Text(k)->setText(QString());
@@ -192,18 +203,30 @@ void ExerciseWindow::Pause()
     pausing::waitOut(PauseStart);
 }
 
+// Each slot's number goes back to the box it came from. An empty slot has
+// nothing to give back, and a box that "Ancora" has dealt a new number in
+// the meantime keeps it: the old number went with the old row.
 void ExerciseWindow::ReturnPicks()
 {
-    for (int k = 1; k <= kPoolSize; ++k) {
-        if (FirstPick == k)
-            Text(k)->setText(Text13->text());
-    }
-    for (int k = 1; k <= kPoolSize; ++k) {
-        if (SecondPick == k)
-            Text(k)->setText(Text14->text());
-    }
-    Text13->setText(QString());
-    Text14->setText(QString());
+    auto giveBack = [this](int k, const TextBox *slot) {
+        // 0 names no box: no pair has been picked yet.
+        if (k >= 1 && k <= kPoolSize && !slot->text().isEmpty() && Text(k)->text().isEmpty())
+            Text(k)->setText(slot->text());
+    };
+    giveBack(FirstPick, Text13);
+    giveBack(SecondPick, Text14);
+    Text13->clear();
+    Text14->clear();
+}
+
+bool ExerciseWindow::PairInSchema() const
+{
+    return !Text13->text().isEmpty() && !Text14->text().isEmpty();
+}
+
+bool ExerciseWindow::Judging() const
+{
+    return !Text15->isHidden();
 }
 
 void ExerciseWindow::LockPool()

@@ -69,6 +69,11 @@ protected:
     void HideBanner();
     void UpdatePercentages();
 
+    // "Ok" judges only a whole pair, and only once: from the judgement until
+    // the banner hides, the answer is being judged.
+    bool PairInSchema() const;
+    bool Judging() const;
+
     PoolBox *Text(int k) const { return m_pool[static_cast<std::size_t>(k - 1)]; }
 
     // A window's keyboard focus order: controls, and the pool row taken

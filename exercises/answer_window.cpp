@@ -39,5 +39,11 @@ AnswerWindow::AnswerWindow(const ExerciseLayout &common, const AnswerLayout &ans
 void AnswerWindow::LockPool()
 {
     ExerciseWindow::LockPool();
+    SelectAnswer();
+}
+
+void AnswerWindow::SelectAnswer()
+{
     Text20->setFocus(Qt::OtherFocusReason);
+    Text20->selectAll();
 }

@@ -29,5 +29,9 @@ protected:
     // Each pick puts the focus into the answer box, so the pupil can type at once.
     void LockPool() override;
 
+    // The focus into the answer box with all its text selected: what the
+    // pupil types next replaces the old answer instead of extending it.
+    void SelectAnswer();
+
     TextBox *Text20 = nullptr;  // answer box
 };

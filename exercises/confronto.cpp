@@ -83,6 +83,10 @@ void Confronto::UnlockPool()
 
 void Confronto::Command1_Click()
 {
+    if (Judging() || !PairInSchema())
+        return;
+    // No pick may land in the schema while the answer is judged.
+    LockPool();
     CorrectSymbol = rules::correctSymbol(ReadNumber(Text13->text()), ReadNumber(Text14->text()));
     if (Text20->text() == CorrectSymbol) {
         RecordRight();

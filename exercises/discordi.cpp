@@ -29,11 +29,14 @@ discordi::discordi(QWidget *parent) : ExerciseWindow(kDiscordiLayout, parent)
 
 void discordi::Command1_Click()
 {
+    if (Judging() || !PairInSchema())
+        return;
+    // No pick may land in the schema while the answer is judged.
+    LockPool();
     if (rules::differentSign(Text13->text(), Text14->text())) {
         // A right pair is used up: its boxes stay empty until "Ancora".
         RecordRight();
         Pause();
-        UnlockPool();
         Pause();
         Text13->clear();
         Text14->clear();
@@ -42,9 +45,9 @@ void discordi::Command1_Click()
         RecordWrong();
         Pause();
         ReturnPicks();
-        UnlockPool();
         Pause();
     }
     HideBanner();
+    UnlockPool();
     UpdatePercentages();
 }

@@ -1,5 +1,7 @@
 #include "exercises/rules.h"
 
+#include "exercise/read_number.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace rules {
@@ -23,14 +25,14 @@ QString correctSymbol(double first, double second)
     return u"="_s;
 }
 
-bool sumIsRight(double first, double second, double answer)
+bool sumIsRight(double first, double second, const QString &answer)
 {
-    return first + second == answer;
+    return !IsBlank(answer) && first + second == ReadNumber(answer);
 }
 
-bool differenceIsRight(double first, double second, double answer)
+bool differenceIsRight(double first, double second, const QString &answer)
 {
-    return first - second == answer;
+    return !IsBlank(answer) && first - second == ReadNumber(answer);
 }
 
 } // namespace rules

@@ -15,7 +15,10 @@ bool differentSign(const QString &first, const QString &second);
 // The symbol that makes "first symbol second" true: "<", ">" or "=".
 QString correctSymbol(double first, double second);
 
-bool sumIsRight(double first, double second, double answer);
-bool differenceIsRight(double first, double second, double answer);
+// The typed answer is read with ReadNumber ("3,5" reads 3, "abc" reads 0);
+// a box left blank is no answer and never right, not even for "+ 12" and
+// "- 12".
+bool sumIsRight(double first, double second, const QString &answer);
+bool differenceIsRight(double first, double second, const QString &answer);
 
 } // namespace rules

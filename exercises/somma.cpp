@@ -46,22 +46,28 @@ Somma::Somma(QWidget *parent) : AnswerWindow(kSommaLayout, kSommaAnswer, u"+"_s,
 
 void Somma::Command1_Click()
 {
-    if (rules::sumIsRight(ReadNumber(Text13->text()), ReadNumber(Text14->text()), ReadNumber(Text20->text()))) {
+    if (Judging() || !PairInSchema())
+        return;
+    // No pick may land in the schema while the answer is judged.
+    LockPool();
+    if (rules::sumIsRight(ReadNumber(Text13->text()), ReadNumber(Text14->text()), Text20->text())) {
         RecordRight();
         Pause();
-        UnlockPool();
         Pause();
         Text13->clear();
         Text14->clear();
         Text20->clear();
         HideBanner();
+        UnlockPool();
     } else {
-        // The pair and the answer stay for another try.
+        // The pair and the answer stay for another try; the answer is
+        // selected, so the correction is typed over it.
         RecordWrong();
         Pause();
-        UnlockPool();
         Pause();
         HideBanner();
+        UnlockPool();
+        SelectAnswer();
     }
     UpdatePercentages();
 }
