@@ -7,8 +7,8 @@
 # processor time (utime + stime from /proc) before and after that stretch,
 # divided by the time spent pausing, is the figure printed.
 #
-# With g++ and the Qt 6 development files it also measures, in the same way,
-# busy_pause.cpp: a window whose button waits 0.6 s by polling the event loop
+# It also measures, in the same way, the build's bench/busy_pause: a window
+# whose button waits 0.6 s by polling the event loop
 # without sleeping, for comparison.
 #
 # Usage: bench/pause_cpu.sh BUILD_DIR [ANSWERS]
@@ -151,17 +151,10 @@ stop_pid "$app_pid"
 app_pid=
 
 # The same clicks on a wait that polls without sleeping.
-cxx=${CXX:-g++}
-if command -v "$cxx" >/dev/null 2>&1 && pkg-config --exists Qt6Widgets 2>/dev/null; then
-    # shellcheck disable=SC2046 # the flags are separate words
-    if "$cxx" -std=c++17 -O2 -fPIC -o "$work/busy_pause" "$(dirname "$0")/busy_pause.cpp" \
-        $(pkg-config --cflags --libs Qt6Widgets) >"$work/cc.log" 2>&1; then
-        launch 'busy pause' "$work/busy_pause"
-        echo "busy-polling reference: $(measure "$ok")"
-    else
-        echo "busy-polling reference: not built" >&2
-        cat "$work/cc.log" >&2
-    fi
+reference=$1/bench/busy_pause
+if [ -x "$reference" ]; then
+    launch 'busy pause' "$reference"
+    echo "busy-polling reference: $(measure "$ok")"
 else
-    echo "busy-polling reference: skipped (needs $cxx and the Qt 6 development files)"
+    echo "busy-polling reference: skipped ($reference not built)"
 fi

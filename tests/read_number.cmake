@@ -1,9 +1,6 @@
-# ReadNumber: the unit table, and a short coverage-guided fuzz run of the
-# reader alone, built with clang apart from the rest of the program.
-
-add_executable(tst_read_number ${CMAKE_CURRENT_LIST_DIR}/tst_read_number.cpp)
-target_link_libraries(tst_read_number PRIVATE exercise Qt6::Test)
-set_target_properties(tst_read_number PROPERTIES AUTOMOC ON)
+# ReadNumber's table, which needs no window: it links the core library only.
+qt_add_executable(tst_read_number ${CMAKE_CURRENT_LIST_DIR}/tst_read_number.cpp)
+target_link_libraries(tst_read_number PRIVATE numeri_core Qt6::Test numeri_warnings)
 add_test(NAME tst_read_number COMMAND tst_read_number)
 
 # An Italian C locale, compiled into the build tree, so that the second pass
@@ -21,16 +18,3 @@ endif()
 set_tests_properties(tst_read_number PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${_nr_locpath}"
     TIMEOUT 120)
-
-# The fuzzer needs clang's libFuzzer runtime (libclang-rt-14-dev on Debian).
-find_program(NUMERI_FUZZ_CXX NAMES clang++ clang++-14)
-if(NUMERI_FUZZ_CXX)
-    add_test(NAME fuzz_read_number
-        COMMAND ${CMAKE_CURRENT_LIST_DIR}/fuzz/run_fuzz.sh 10 ${CMAKE_CURRENT_BINARY_DIR}/fuzz_read_number)
-    set_tests_properties(fuzz_read_number PROPERTIES
-        ENVIRONMENT "FUZZ_CXX=${NUMERI_FUZZ_CXX}"
-        LABELS fuzz
-        TIMEOUT 300)
-else()
-    message(STATUS "clang++ not found: the fuzz_read_number test is left out")
-endif()

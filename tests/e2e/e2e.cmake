@@ -1,7 +1,17 @@
-# The program started on its own X server and closed through its frame.
-# The script exits 77 when Xvfb or a C compiler is missing: reported as skipped.
+# The program started on its own X server and closed through its frame. The
+# X11 helper is built here; without the Xlib headers (libx11-dev) the test
+# is left out. The script exits 77 when Xvfb is missing: reported as skipped.
+find_package(X11)
+if(NOT X11_FOUND)
+    message(STATUS "Xlib not found: the end-to-end test is left out")
+    return()
+endif()
+
+add_executable(x11win ${CMAKE_CURRENT_LIST_DIR}/x11win.cpp)
+target_link_libraries(x11win PRIVATE X11::X11 numeri_warnings)
+
 add_test(NAME e2e_start_and_close
-         COMMAND ${CMAKE_CURRENT_LIST_DIR}/start_and_close.sh $<TARGET_FILE:numeri-relativi>)
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/start_and_close.sh $<TARGET_FILE:numeri-relativi> $<TARGET_FILE:x11win>)
 set_tests_properties(e2e_start_and_close PROPERTIES
     LABELS e2e
     SKIP_RETURN_CODE 77

@@ -4,9 +4,10 @@
 # frame as a window manager's close box does (a WM_DELETE_WINDOW message)
 # and expects the program to end with status 0.
 #
-# Usage: start_and_close.sh EXECUTABLE
-# Needs Xvfb (xvfb), a C compiler and the Xlib headers (libx11-dev).
-# Exits 77 (skipped) when Xvfb or the compiler is missing.
+# Usage: start_and_close.sh EXECUTABLE X11WIN
+# X11WIN is the build's x11win helper, which lists the program's windows and
+# closes one as a window manager would. Needs Xvfb (xvfb); exits 77
+# (skipped) when it is missing.
 
 set -u
 
@@ -34,12 +35,12 @@ skip() {
     exit 77
 }
 
-[ $# -eq 1 ] || { echo "usage: $0 EXECUTABLE" >&2; exit 2; }
+[ $# -eq 2 ] || { echo "usage: $0 EXECUTABLE X11WIN" >&2; exit 2; }
 exe=$1
+x11win=$2
 [ -x "$exe" ] || { echo "FAIL: $exe is not an executable file" >&2; exit 1; }
+[ -x "$x11win" ] || { echo "FAIL: $x11win is not an executable file" >&2; exit 1; }
 command -v Xvfb >/dev/null 2>&1 || skip "Xvfb not found (Debian package xvfb)"
-cc=${CC:-cc}
-command -v "$cc" >/dev/null 2>&1 || skip "C compiler '$cc' not found"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/e2e_start_and_close.XXXXXX") || exit 1
 xvfb_pid=
@@ -57,99 +58,6 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 
-# Plain Xvfb has no window manager, so nothing would turn a click on a close
-# box into WM_DELETE_WINDOW; this helper lists the program's windows and
-# sends that message the way a window manager does.
-cat >"$work/x11win.c" <<'EOF'
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <stdio.h>
-#include <stdlib.h>
-#include <string.h>
-
-/* Windows may vanish between listing and asking about them. */
-static int ignore_errors(Display *d, XErrorEvent *e) { (void)d; (void)e; return 0; }
-
-static int cardinal(Display *d, Window w, Atom prop, unsigned long *value)
-{
-    Atom type; int format; unsigned long n, left; unsigned char *data = NULL;
-    int ok = XGetWindowProperty(d, w, prop, 0, 1, False, XA_CARDINAL, &type, &format,
-                                &n, &left, &data) == Success && data && n == 1 && format == 32;
-    if (ok) *value = *(unsigned long *)data;
-    if (data) XFree(data);
-    return ok;
-}
-
-static void print_name(Display *d, Window w)
-{
-    Atom utf8 = XInternAtom(d, "UTF8_STRING", False), type; int format;
-    unsigned long n, left; unsigned char *data = NULL; char *plain = NULL;
-    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False, utf8,
-                           &type, &format, &n, &left, &data) == Success && data && type == utf8)
-        printf("%.*s", (int)n, (char *)data);
-    else if (XFetchName(d, w, &plain) && plain)
-        printf("%s", plain);
-    if (data) XFree(data);
-    if (plain) XFree(plain);
-}
-
-int main(int argc, char **argv)
-{
-    if (argc != 3 || (strcmp(argv[1], "list") && strcmp(argv[1], "close"))) {
-        fprintf(stderr, "usage: x11win list PID | close WINDOW\n");
-        return 2;
-    }
-    Display *d = XOpenDisplay(NULL);
-    if (!d) { fprintf(stderr, "x11win: cannot open display\n"); return 2; }
-    XSetErrorHandler(ignore_errors);
-    unsigned long arg = strtoul(argv[2], NULL, 0);
-    if (!strcmp(argv[1], "list")) {
-        /* Top-level windows are the root's children: there is no frame around them. */
-        Window root, parent, *kids = NULL; unsigned int count = 0;
-        Atom pid_atom = XInternAtom(d, "_NET_WM_PID", False);
-        XQueryTree(d, DefaultRootWindow(d), &root, &parent, &kids, &count);
-        for (unsigned int i = 0; i < count; ++i) {
-            XWindowAttributes a; unsigned long pid;
-            if (XGetWindowAttributes(d, kids[i], &a) && a.map_state == IsViewable
-                && cardinal(d, kids[i], pid_atom, &pid) && pid == arg) {
-                printf("0x%lx\t", kids[i]);
-                print_name(d, kids[i]);
-                printf("\n");
-            }
-        }
-        if (kids) XFree(kids);
-        XCloseDisplay(d);
-        return 0;
-    }
-    Window w = (Window)arg;
-    Atom protocols = XInternAtom(d, "WM_PROTOCOLS", False);
-    Atom del = XInternAtom(d, "WM_DELETE_WINDOW", False), *list = NULL;
-    int n = 0, takes_delete = 0;
-    if (XGetWMProtocols(d, w, &list, &n))
-        for (int i = 0; i < n; ++i) takes_delete |= list[i] == del;
-    if (list) XFree(list);
-    if (!takes_delete) {
-        fprintf(stderr, "x11win: window 0x%lx does not take WM_DELETE_WINDOW\n", w);
-        return 3;
-    }
-    XEvent e;
-    memset(&e, 0, sizeof e);
-    e.xclient.type = ClientMessage;
-    e.xclient.window = w;
-    e.xclient.message_type = protocols;
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = (long)del;
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, w, False, NoEventMask, &e);
-    XSync(d, False);
-    XCloseDisplay(d);
-    return 0;
-}
-EOF
-"$cc" -std=c99 -Wall -Wextra -Werror -o "$work/x11win" "$work/x11win.c" -lX11 \
-    >"$work/cc.log" 2>&1 || { cat "$work/cc.log" >&2; fail "cannot build the X11 helper (needs libx11-dev)"; }
-x11win=$work/x11win
 
 start_private_x 90 139 || fail "Xvfb found no free display from :90 to :139"
 echo "Xvfb (pid $xvfb_pid) on $DISPLAY"

@@ -2,16 +2,29 @@
 
 #include "app/application.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QThread>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace pupil {
 
+QString poolName(int k)
+{
+    return u"Text%1"_s.arg(k);
+}
+
 QWidget *control(const QWidget *window, const QString &name)
 {
-    auto *found = window->findChild<QWidget *>(name);
+    auto *found = window ? window->findChild<QWidget *>(name) : nullptr;
     if (!found)
-        qWarning("no control %s in %s", qPrintable(name), qPrintable(window->windowTitle()));
+        QTest::qFail(qPrintable(u"no control %1 in %2"_s.arg(name, window ? window->windowTitle() : u"no window"_s)),
+                     __FILE__, __LINE__);
     return found;
 }
 
@@ -25,36 +38,59 @@ QPushButton *button(const QWidget *window, const QString &name)
     return qobject_cast<QPushButton *>(control(window, name));
 }
 
-QString poolName(int k)
-{
-    return QStringLiteral("Text%1").arg(k);
-}
-
-int enabledPoolBoxes(const QWidget *window)
-{
-    int enabled = 0;
-    for (int k = 1; k <= ExerciseWindow::kPoolSize; ++k)
-        enabled += control(window, poolName(k))->isEnabled() ? 1 : 0;
-    return enabled;
-}
-
-int poolValueAt(const QWidget *window, int k)
-{
-    return poolValue(text(window, poolName(k))).value_or(0);
-}
-
 QString text(const QWidget *window, const QString &name)
 {
     QLineEdit *found = box(window, name);
-    return found ? found->text() : QStringLiteral("<no such box>");
+    return found ? found->text() : u"<no such box>"_s;
 }
 
 QStringList poolTexts(const QWidget *window)
 {
     QStringList texts;
     for (int k = 1; k <= ExerciseWindow::kPoolSize; ++k)
-        texts << text(window, QStringLiteral("Text%1").arg(k));
+        texts << text(window, poolName(k));
     return texts;
+}
+
+QStringList scoreBoard(const QWidget *window)
+{
+    QStringList board;
+    for (int k = 16; k <= 19; ++k)
+        board << text(window, u"Text%1"_s.arg(k));
+    return board;
+}
+
+int enabledPoolBoxes(const QWidget *window)
+{
+    int enabled = 0;
+    for (int k = 1; k <= ExerciseWindow::kPoolSize; ++k) {
+        if (QWidget *box = control(window, poolName(k)); box && box->isEnabled())
+            ++enabled;
+    }
+    return enabled;
+}
+
+int poolNumbers(const QWidget *window)
+{
+    int numbers = 0;
+    for (const QString &t : poolTexts(window))
+        numbers += poolValue(t) ? 1 : 0;
+    return numbers;
+}
+
+std::optional<int> poolValue(const QString &text)
+{
+    static const QRegularExpression form(u"^([+-]) ([1-9][0-9]?)$"_s);
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int magnitude = match.captured(2).toInt();
+    return match.captured(1) == u"-"_s ? -magnitude : magnitude;
+}
+
+int poolValueAt(const QWidget *window, int k)
+{
+    return poolValue(text(window, poolName(k))).value_or(0);
 }
 
 void click(QWidget *widget)
@@ -70,7 +106,7 @@ void click(const QWidget *window, const QString &name)
 
 void clickPool(const QWidget *window, int k)
 {
-    click(window, QStringLiteral("Text%1").arg(k));
+    click(window, poolName(k));
 }
 
 void type(const QString &keys)
@@ -78,7 +114,17 @@ void type(const QString &keys)
     if (QWidget *focus = QApplication::focusWidget())
         QTest::keyClicks(focus, keys);
     else
-        qWarning("nothing has the keyboard focus");
+        QTest::qFail("nothing has the keyboard focus", __FILE__, __LINE__);
+}
+
+void retype(const QWidget *window, const QString &answer)
+{
+    click(window, kText20);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    if (answer.isEmpty())
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    else
+        type(answer);
 }
 
 void clickLater(int ms, const QWidget *window, const QString &name)
@@ -87,80 +133,14 @@ void clickLater(int ms, const QWidget *window, const QString &name)
     QTimer::singleShot(ms, [target] { click(target.data()); });
 }
 
+int pausesRunning()
+{
+    return QThread::currentThread()->loopLevel();
+}
+
 bool pausesOver()
 {
-    return QTest::qWaitFor([] { return pausing::nestingDepth() == 0; }, 60000);
-}
-
-Run::Run()
-{
-    static bool setUp = [] {
-        setUpApplication();
-        return true;
-    }();
-    Q_UNUSED(setUp);
-    windows.showStartMenu();
-    if (!QTest::qWaitForWindowExposed(&windows.startMenu()))
-        qWarning("the start menu was not shown");
-}
-
-Run::~Run() = default;
-
-ExerciseWindow *Run::open(Exercise exercise)
-{
-    static const char *const buttons[] = {"Command1", "Command2", "Command3", "Command4", "Command5"};
-    click(&menu(), QString::fromLatin1(buttons[static_cast<int>(exercise)]));
-    ExerciseWindow *window = windows.exercise(exercise);
-    if (window && !QTest::qWaitForWindowExposed(window))
-        qWarning("%s was not shown", qPrintable(window->windowTitle()));
-    return window;
-}
-
-void Run::backToMenu(ExerciseWindow *window)
-{
-    click(window, QStringLiteral("Command3"));
-}
-
-} // namespace pupil
-
-#include <QRegularExpression>
-
-namespace pupil {
-
-std::optional<int> poolValue(const QString &text)
-{
-    static const QRegularExpression form(QStringLiteral("^([+-]) ([1-9][0-9]?)$"));
-    const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const int magnitude = match.captured(2).toInt();
-    return match.captured(1) == QLatin1String("-") ? -magnitude : magnitude;
-}
-
-std::pair<int, int> dealUntil(const QWidget *window, const std::function<bool(int, int)> &wanted)
-{
-    for (int deal = 0; deal < 5000; ++deal) {
-        const QStringList pool = poolTexts(window);
-        for (int i = 1; i <= pool.size(); ++i) {
-            for (int j = 1; j <= pool.size(); ++j) {
-                const std::optional<int> a = poolValue(pool[i - 1]);
-                const std::optional<int> b = poolValue(pool[j - 1]);
-                if (i != j && a && b && wanted(*a, *b))
-                    return {i, j};
-            }
-        }
-        click(window, QStringLiteral("Command2"));
-    }
-    qWarning("no deal in %s brought the pair wanted", qPrintable(window->windowTitle()));
-    return {0, 0};
-}
-
-QStringList scoreBoard(const QWidget *window)
-{
-    QStringList board;
-    for (int k = 16; k <= 19; ++k)
-        board << text(window, QStringLiteral("Text%1").arg(k));
-    return board;
+    return QTest::qWaitFor([] { return pausesRunning() == 0; }, 60000);
 }
 
 WhilePausing::WhilePausing(std::function<bool()> look) : m_look(std::move(look))
@@ -175,7 +155,7 @@ void WhilePausing::tick()
 {
     // A click made from `look` can start a pause of its own; this timer
     // keeps ticking inside it, but one look at a time.
-    if (m_looking || pausing::nestingDepth() == 0)
+    if (m_looking || pausesRunning() == 0)
         return;
     m_looking = true;
     ++m_looks;
@@ -183,6 +163,207 @@ void WhilePausing::tick()
     m_looking = false;
     if (!goOn)
         m_timer.stop();
+}
+
+QList<Exercise> allExercises()
+{
+    QList<Exercise> all;
+    for (const ExerciseEntry &entry : exerciseList())
+        all << entry.exercise;
+    return all;
+}
+
+QString nameOf(Exercise exercise)
+{
+    return QString::fromUtf16(entryFor(exercise).caption);
+}
+
+bool judgesSigns(Exercise exercise)
+{
+    return exercise == Exercise::Concordi || exercise == Exercise::Discordi;
+}
+
+bool hasAnswerBox(Exercise exercise)
+{
+    return exercise == Exercise::Somma || exercise == Exercise::Differenza;
+}
+
+QString trueSymbol(int a, int b)
+{
+    return a > b ? u">"_s : a < b ? u"<"_s : u"="_s;
+}
+
+QString falseSymbol(int a, int b)
+{
+    return trueSymbol(a, b) == u"=" ? u"<"_s : u"="_s;
+}
+
+QString symbolButton(const QString &symbol)
+{
+    if (symbol == u">")
+        return u"Command4"_s;
+    if (symbol == u"<")
+        return u"Command5"_s;
+    return u"Command6"_s;
+}
+
+int result(Exercise exercise, int first, int second)
+{
+    return exercise == Exercise::Somma ? first + second : first - second;
+}
+
+std::pair<int, int> dealUntil(const QWidget *window, const std::function<bool(int, int)> &wanted)
+{
+    for (int deal = 0; deal < 5000; ++deal) {
+        const QStringList pool = poolTexts(window);
+        for (int i = 1; i <= pool.size(); ++i) {
+            for (int j = 1; j <= pool.size(); ++j) {
+                const std::optional<int> a = poolValue(pool[i - 1]);
+                const std::optional<int> b = poolValue(pool[j - 1]);
+                if (i != j && a && b && wanted(*a, *b))
+                    return {i, j};
+            }
+        }
+        click(window, kAncora);
+    }
+    QTest::qFail(qPrintable(u"no deal in %1 brought the pair wanted"_s.arg(window->windowTitle())), __FILE__, __LINE__);
+    return {0, 0};
+}
+
+Pair preparePair(ExerciseWindow *window, Exercise exercise, bool right)
+{
+    std::function<bool(int, int)> wanted = [](int, int) { return true; };
+    if (judgesSigns(exercise)) {
+        const bool sameSign = (exercise == Exercise::Concordi) == right;
+        wanted = [sameSign](int a, int b) { return ((a > 0) == (b > 0)) == sameSign; };
+    }
+    const auto [i, j] = dealUntil(window, wanted);
+    if (!i)
+        return {};
+    const Pair pair{i, j, poolValueAt(window, i), poolValueAt(window, j)};
+    clickPool(window, i);
+    clickPool(window, j);
+    if (exercise == Exercise::Confronto)
+        click(window, symbolButton(right ? trueSymbol(pair.a, pair.b) : falseSymbol(pair.a, pair.b)));
+    if (hasAnswerBox(exercise))
+        retype(window, QString::number(result(exercise, pair.a, pair.b) + (right ? 0 : 1)));
+    return pair;
+}
+
+Pair answerPair(ExerciseWindow *window, Exercise exercise, bool right)
+{
+    const Pair pair = preparePair(window, exercise, right);
+    if (pair) {
+        click(window, kOk);
+        if (!pausesOver())
+            QTest::qFail("the answer's pauses did not end", __FILE__, __LINE__);
+    }
+    return pair;
+}
+
+QStringList everything(const QWidget *window)
+{
+    QStringList lines;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || name.startsWith(u"qt_"_s))
+            continue;
+        QString shows;
+        if (auto *lineEdit = qobject_cast<QLineEdit *>(w))
+            shows = lineEdit->text();
+        else if (auto *label = qobject_cast<QLabel *>(w))
+            shows = label->text();
+        else if (auto *pushButton = qobject_cast<QAbstractButton *>(w))
+            shows = pushButton->text();
+        else if (auto *frame = qobject_cast<QGroupBox *>(w))
+            shows = frame->title();
+        lines << u"%1 \"%2\" %3 %4"_s.arg(name, shows, w->isEnabled() ? u"enabled"_s : u"disabled"_s,
+                                          w->isVisibleTo(window) ? u"shown"_s : u"hidden"_s);
+    }
+    lines.sort();
+    const WindowProbe probe(window);
+    lines << u"picks %1, first %2, second %3"_s.arg(probe.pickCount()).arg(probe.firstPick()).arg(probe.secondPick());
+    lines << u"right %1, wrong %2"_s.arg(probe.rightCount()).arg(probe.wrongCount());
+    return lines;
+}
+
+Run::Run()
+{
+    static bool setUp = [] {
+        setUpApplication();
+        return true;
+    }();
+    Q_UNUSED(setUp);
+    m_windows.showStartMenu();
+    if (!QTest::qWaitForWindowExposed(menu()))
+        QTest::qFail("the start menu was not shown", __FILE__, __LINE__);
+}
+
+Run::~Run() = default;
+
+QWidget *Run::menu() const
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == u"iniziorel"_s)
+            return w;
+    }
+    return nullptr;
+}
+
+ExerciseWindow *Run::open(Exercise exercise)
+{
+    // The menu's button for the exercise is the one with its caption.
+    QPushButton *pressed = nullptr;
+    for (QPushButton *b : menu()->findChildren<QPushButton *>()) {
+        if (b->text() == nameOf(exercise))
+            pressed = b;
+    }
+    if (!pressed) {
+        QTest::qFail(qPrintable(u"the start menu has no button %1"_s.arg(nameOf(exercise))), __FILE__, __LINE__);
+        return nullptr;
+    }
+    click(pressed);
+    ExerciseWindow *shown = nullptr;
+    for (ExerciseWindow *w : exerciseWindows()) {
+        if (w->isVisible())
+            shown = w;
+    }
+    if (!shown || !QTest::qWaitForWindowExposed(shown)) {
+        QTest::qFail(qPrintable(u"%1 was not shown"_s.arg(nameOf(exercise))), __FILE__, __LINE__);
+        return nullptr;
+    }
+    m_opened[exercise] = shown;
+    return shown;
+}
+
+ExerciseWindow *Run::window(Exercise exercise) const
+{
+    return m_opened.value(exercise, nullptr);
+}
+
+void Run::backToMenu(const QWidget *window)
+{
+    click(window, kMenu);
+}
+
+QList<QWidget *> visibleWindows()
+{
+    QList<QWidget *> shown;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible())
+            shown << w;
+    }
+    return shown;
+}
+
+QList<ExerciseWindow *> exerciseWindows()
+{
+    QList<ExerciseWindow *> windows;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *exercise = qobject_cast<ExerciseWindow *>(w))
+            windows << exercise;
+    }
+    return windows;
 }
 
 } // namespace pupil

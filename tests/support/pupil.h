@@ -3,18 +3,23 @@
 // What a pupil does with the windows, for the tests: open an exercise from
 // the start menu, click controls, type, and wait for pauses to run out.
 
+#include "app/exercise_list.h"
 #include "app/window_registry.h"
 #include "exercise/exercise_window.h"
-#include "exercise/pause.h"
+#include "support/probe.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QTimer>
 #include <QtTest>
 
-namespace pupil {
+#include <functional>
+#include <optional>
 
-using Exercise = iniziorel::Exercise;
+Q_DECLARE_METATYPE(Exercise)
+
+namespace pupil {
 
 // The controls every exercise window has, by name.
 inline const QString kFirstSlot = QStringLiteral("Text13");
@@ -23,13 +28,16 @@ inline const QString kBanner = QStringLiteral("Text15");
 inline const QString kOk = QStringLiteral("Command1");
 inline const QString kAncora = QStringLiteral("Command2");
 inline const QString kMenu = QStringLiteral("Command3");
+// The answer box of Somma and Differenza, the symbol box of Confronto.
+inline const QString kText20 = QStringLiteral("Text20");
+
+// The score board (Text16 to Text19) after a first answer.
+inline const QStringList kRightFirst{QStringLiteral("1"), QString(), QStringLiteral("100"), QStringLiteral("0")};
+inline const QStringList kWrongFirst{QString(), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("100")};
+inline const QStringList kNoAnswerYet{QString(), QString(), QString(), QString()};
 
 // Pool box k is "Text<k>".
 QString poolName(int k);
-// How many pool boxes take clicks.
-int enabledPoolBoxes(const QWidget *window);
-// The number that pool box k shows, 0 when it is empty.
-int poolValueAt(const QWidget *window, int k);
 
 // A control of a window by its name; fails the current test when missing.
 QWidget *control(const QWidget *window, const QString &name);
@@ -37,6 +45,16 @@ QLineEdit *box(const QWidget *window, const QString &name);
 QPushButton *button(const QWidget *window, const QString &name);
 QString text(const QWidget *window, const QString &name);
 QStringList poolTexts(const QWidget *window);
+// Text16 to Text19, as they read.
+QStringList scoreBoard(const QWidget *window);
+// How many pool boxes take clicks, and how many hold a number.
+int enabledPoolBoxes(const QWidget *window);
+int poolNumbers(const QWidget *window);
+
+// The value of a pool number text such as "+ 7" or "- 45"; nothing for an
+// empty box or any other text.
+std::optional<int> poolValue(const QString &text);
+int poolValueAt(const QWidget *window, int k);
 
 // A real left click in the middle of a widget, as the mouse gives it.
 void click(QWidget *widget);
@@ -44,51 +62,17 @@ void click(const QWidget *window, const QString &name);
 void clickPool(const QWidget *window, int k);
 // Types into whichever control has the keyboard focus.
 void type(const QString &keys);
-
+// Clicks into the answer box, selects what it holds and types over it.
+void retype(const QWidget *window, const QString &answer);
 // Schedules a click that lands `ms` milliseconds from now, inside whatever
 // pause is running then.
 void clickLater(int ms, const QWidget *window, const QString &name);
 
+// How many pauses are running now, one inside the other: each runs an
+// event loop of its own.
+int pausesRunning();
 // Waits until every pause has run out; false if they have not within 60 s.
 [[nodiscard]] bool pausesOver();
-
-// One run of the program: the start menu, shown, and the windows it opens.
-class Run
-{
-public:
-    Run();
-    ~Run();
-
-    WindowRegistry windows;
-
-    iniziorel &menu() { return windows.startMenu(); }
-    // Presses the exercise's button in the start menu and returns its window.
-    ExerciseWindow *open(Exercise exercise);
-    // Presses "Menu" in the window.
-    void backToMenu(ExerciseWindow *window);
-};
-
-} // namespace pupil
-
-#include <QTimer>
-
-#include <functional>
-#include <optional>
-#include <utility>
-
-namespace pupil {
-
-// The value of a pool number text such as "+ 7" or "- 45"; nothing for an
-// empty box or any other text.
-std::optional<int> poolValue(const QString &text);
-
-// Presses "Ancora" until the pool shows, in two different boxes i and j, two
-// numbers a and b with wanted(a, b); the row already shown counts too.
-// Returns {i, j}, or {0, 0} if thousands of deals brought no such pair.
-std::pair<int, int> dealUntil(const QWidget *window, const std::function<bool(int, int)> &wanted);
-
-// The score board as it reads: Text16 to Text19.
-QStringList scoreBoard(const QWidget *window);
 
 // Looks at the windows every few milliseconds while a pause runs, from now
 // until `look` returns false or this goes out of scope. What a pupil does
@@ -108,5 +92,71 @@ private:
     int m_looks = 0;
     bool m_looking = false;
 };
+
+// The exercises, as the start menu lists them, and their menu captions.
+QList<Exercise> allExercises();
+QString nameOf(Exercise exercise);
+// The two exercises judged on the signs of a pair.
+bool judgesSigns(Exercise exercise);
+// The two in which the pupil types the result.
+bool hasAnswerBox(Exercise exercise);
+
+// What makes "a symbol b" true, one that makes it false, and the button
+// that chooses a symbol in Confronto.
+QString trueSymbol(int a, int b);
+QString falseSymbol(int a, int b);
+QString symbolButton(const QString &symbol);
+// What the schema of Somma or Differenza asks for.
+int result(Exercise exercise, int first, int second);
+
+// Presses "Ancora" until the pool shows, in two different boxes i and j, two
+// numbers a and b with wanted(a, b); the row already shown counts too.
+// Returns {i, j}, or {0, 0} if thousands of deals brought no such pair.
+std::pair<int, int> dealUntil(const QWidget *window, const std::function<bool(int, int)> &wanted);
+
+// A pair picked into the schema: the boxes and the numbers.
+struct Pair {
+    int first = 0;
+    int second = 0;
+    int a = 0;
+    int b = 0;
+    explicit operator bool() const { return first != 0; }
+};
+// Picks a pair whose answer in this exercise is right or wrong as asked, and
+// gives that answer (the symbol, or the typed result) without pressing "Ok".
+// In concordi and discordi the pair itself decides; a wrong typed result is
+// the right one plus 1.
+Pair preparePair(ExerciseWindow *window, Exercise exercise, bool right);
+// The same, then "Ok", and waits for the answer to be over.
+Pair answerPair(ExerciseWindow *window, Exercise exercise, bool right);
+
+// Everything a pupil could see change in a window, a line a control, then
+// the picking state and the counts.
+QStringList everything(const QWidget *window);
+
+// One run of the program: the start menu, shown, and the windows it opens.
+class Run
+{
+public:
+    Run();
+    ~Run();
+
+    QWidget *menu() const;
+    // Presses the exercise's button in the start menu and returns its window.
+    ExerciseWindow *open(Exercise exercise);
+    // The exercise's window, or nullptr if this run has not opened it.
+    ExerciseWindow *window(Exercise exercise) const;
+    // Presses "Menu" in the window.
+    void backToMenu(const QWidget *window);
+
+private:
+    WindowRegistry m_windows;
+    QMap<Exercise, ExerciseWindow *> m_opened;
+};
+
+// The program's windows that are visible now, and every exercise window that
+// exists.
+QList<QWidget *> visibleWindows();
+QList<ExerciseWindow *> exerciseWindows();
 
 } // namespace pupil

@@ -1,0 +1,31 @@
+#pragma once
+
+// What the tests read of a window that no control shows, and the counts
+// brought near their limits. A friend of the window and its score board;
+// nothing of it is in the program.
+
+#include "exercise/score.h"
+
+#include <cstdint>
+
+class QWidget;
+class ExerciseWindow;
+
+class WindowProbe
+{
+public:
+    // `window` is an exercise window; anything else fails the current test.
+    explicit WindowProbe(const QWidget *window);
+
+    int pickCount() const;
+    int firstPick() const;
+    int secondPick() const;
+
+    score::RightCount rightCount() const;
+    score::WrongCount wrongCount() const;
+    void setRightCount(score::RightCount count) const;
+    void setWrongCount(score::WrongCount count) const;
+
+private:
+    ExerciseWindow *m_window = nullptr;
+};
