@@ -1,8 +1,10 @@
-// The deals of the pool: their form, their spread over many deals, and how
-// they draw on the one generator that every window shares.
+// The deals of the pool: what given draws make, their spread over many
+// deals, and how a window's deal draws on the one generator that every
+// window shares.
 
 #include "support/pupil.h"
 
+#include "exercise/deal.h"
 #include "exercise/random.h"
 
 #include <QRegularExpression>
@@ -15,26 +17,31 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QRegularExpression kPoolNumber(u"^([+-]) ([1-9][0-9]?)$"_s);
+// The largest draw the generator may give.
+const double kJustBelowOne = std::nextafter(1.0, 0.0);
 
-// The row that 24 draws make: for each box a magnitude, then a sign.
-QStringList rowFrom(const QList<double> &draws)
+// Every number of the row drawn the same.
+pool::Draws sameForEach(double magnitude, double sign)
 {
-    QStringList row;
-    for (int k = 0; k < 12; ++k) {
-        const int magnitude = int(std::floor(99 * draws[2 * k])) + 1;
-        const QString sign = draws[2 * k + 1] < 0.5 ? u"+"_s : u"-"_s;
-        row << sign + u" "_s + QString::number(magnitude);
+    pool::Draws draws{};
+    for (int k = 0; k < pool::kSize; ++k) {
+        draws[std::size_t(2 * k)] = magnitude;
+        draws[std::size_t(2 * k + 1)] = sign;
     }
-    return row;
+    return draws;
 }
 
-QList<double> draws(int count)
+pool::Draws nextDraws()
 {
-    QList<double> values;
-    for (int i = 0; i < count; ++i)
-        values << shared_random::next();
-    return values;
+    pool::Draws draws{};
+    for (double &draw : draws)
+        draw = shared_random::next();
+    return draws;
+}
+
+QStringList texts(const pool::Row &row)
+{
+    return QStringList(row.begin(), row.end());
 }
 
 } // namespace
@@ -43,25 +50,65 @@ class tst_Pool : public QObject
 {
     Q_OBJECT
 private slots:
+    void dealOfGivenDraws_data();
+    void dealOfGivenDraws();
+    void drawsAreTakenMagnitudeThenSign();
     void manyDealsSpreadEvenly();
-    void aDealIsTwentyFourDraws_data();
-    void aDealIsTwentyFourDraws();
+    void aWindowsDealIsTwentyFourDraws_data();
+    void aWindowsDealIsTwentyFourDraws();
     void windowsDrawFromOneGenerator();
 };
 
-// Over 2000 deals every magnitude shows up, 99 too, equally often; half the
-// numbers are negative, whatever their size; and neighbours in a row are
-// drawn apart from each other. A fixed seed keeps the figures the same on
-// every run; the bounds are five standard deviations wide.
+void tst_Pool::dealOfGivenDraws_data()
+{
+    QTest::addColumn<double>("magnitudeDraw");
+    QTest::addColumn<double>("signDraw");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("draw 0 gives + 1") << 0.0 << 0.0 << u"+ 1"_s;
+    QTest::newRow("the largest draw below 1 still gives 99") << kJustBelowOne << 0.0 << u"+ 99"_s;
+    QTest::newRow("the last one-digit magnitude") << 0.09 << 0.25 << u"+ 9"_s;
+    QTest::newRow("the first two-digit magnitude") << 0.1 << 0.25 << u"+ 10"_s;
+    QTest::newRow("a sign draw just below one half is +") << 0.5 << std::nextafter(0.5, 0.0) << u"+ 50"_s;
+    QTest::newRow("a sign draw of exactly one half is -") << 0.5 << 0.5 << u"- 50"_s;
+    QTest::newRow("the largest sign draw is -") << 0.0 << kJustBelowOne << u"- 1"_s;
+    QTest::newRow("- 99") << kJustBelowOne << kJustBelowOne << u"- 99"_s;
+}
+
+// The sign, one blank, the digits without a leading zero, in all twelve boxes.
+void tst_Pool::dealOfGivenDraws()
+{
+    QFETCH(double, magnitudeDraw);
+    QFETCH(double, signDraw);
+    QFETCH(QString, text);
+    QCOMPARE(texts(pool::deal(sameForEach(magnitudeDraw, signDraw))), QStringList(pool::kSize, text));
+}
+
+// Box k takes draws 2k - 1 (its magnitude) and 2k (its sign): here box k
+// is given magnitude k and a sign that alternates. Taken the other way
+// round, or shifted by one, the magnitudes would read 25 and 75.
+void tst_Pool::drawsAreTakenMagnitudeThenSign()
+{
+    pool::Draws draws{};
+    QStringList expected;
+    for (int k = 1; k <= pool::kSize; ++k) {
+        draws[std::size_t(2 * k - 2)] = (k - 0.5) / 99.0;
+        draws[std::size_t(2 * k - 1)] = k % 2 ? 0.25 : 0.75;
+        expected << (k % 2 ? u"+ "_s : u"- "_s) + QString::number(k);
+    }
+    QCOMPARE(texts(pool::deal(draws)), expected);
+}
+
+// Over 2000 deals from the program's generator every magnitude shows up,
+// 99 too, equally often; half the numbers are negative, whatever their
+// size; neighbours in a row are drawn apart from each other. A fixed seed
+// keeps the figures the same on every run; the bounds are five standard
+// deviations wide.
 void tst_Pool::manyDealsSpreadEvenly()
 {
-    Run run;
-    ExerciseWindow *window = run.open(Exercise::Concordi);
-    QVERIFY(window);
+    static const QRegularExpression form(u"^[+-] [1-9][0-9]?$"_s);
     shared_random::seed(20240917);
-
     constexpr int kDeals = 2000;
-    constexpr int kNumbers = kDeals * 12;
+    constexpr int kNumbers = kDeals * pool::kSize;
     std::array<int, 100> byMagnitude{};
     int negative = 0;
     int small = 0;          // magnitudes 1 to 49
@@ -70,32 +117,26 @@ void tst_Pool::manyDealsSpreadEvenly()
     int sameSign = 0;
     int sameMagnitude = 0;
     for (int deal = 0; deal < kDeals; ++deal) {
-        click(window, u"Command2"_s);
-        int previousMagnitude = 0;
-        QString previousSign;
-        for (const QString &number : poolTexts(window)) {
-            const QRegularExpressionMatch match = kPoolNumber.match(number);
-            QVERIFY2(match.hasMatch(), qPrintable(number));
-            const QString sign = match.captured(1);
-            const int magnitude = match.captured(2).toInt();
+        std::optional<int> previous;
+        for (const QString &text : pool::deal(nextDraws())) {
+            QVERIFY2(form.match(text).hasMatch(), qPrintable(text));
+            const int value = *poolValue(text);
+            const int magnitude = std::abs(value);
             ++byMagnitude[std::size_t(magnitude)];
-            const bool minus = sign == u"-"_s;
-            negative += minus;
+            negative += value < 0;
             if (magnitude < 50) {
                 ++small;
-                smallNegative += minus;
+                smallNegative += value < 0;
             }
-            if (previousMagnitude) {
+            if (previous) {
                 ++neighbours;
-                sameSign += sign == previousSign;
-                sameMagnitude += magnitude == previousMagnitude;
+                sameSign += (value < 0) == (*previous < 0);
+                sameMagnitude += magnitude == std::abs(*previous);
             }
-            previousMagnitude = magnitude;
-            previousSign = sign;
+            previous = value;
         }
     }
 
-    // Within five standard deviations of n * p.
     auto near = [](int count, int n, double p) {
         return std::abs(count - n * p) <= 5 * std::sqrt(n * p * (1 - p));
     };
@@ -116,51 +157,55 @@ void tst_Pool::manyDealsSpreadEvenly()
     QVERIFY2(near(sameMagnitude, neighbours, 1 / 99.0), qPrintable(u"%1 of %2"_s.arg(sameMagnitude).arg(neighbours)));
 }
 
-void tst_Pool::aDealIsTwentyFourDraws_data()
+void tst_Pool::aWindowsDealIsTwentyFourDraws_data()
 {
-    QTest::addColumn<quint64>("seed");
-    QTest::newRow("seed 1") << quint64(1);
-    QTest::newRow("seed 2^40 + 5") << (quint64(1) << 40) + 5;
-    QTest::newRow("seed 987654321") << quint64(987654321);
+    QTest::addColumn<Exercise>("exercise");
+    for (Exercise e : allExercises())
+        QTest::newRow(qPrintable(nameOf(e))) << e;
 }
 
-// "Ancora" takes exactly 24 draws, magnitude and sign in turn from the first
-// box to the last, and turns them into the row the boxes show.
-void tst_Pool::aDealIsTwentyFourDraws()
+// "Ancora" takes exactly the next 24 draws of the shared generator, seeds
+// nothing, and shows the row that the deal makes of them.
+void tst_Pool::aWindowsDealIsTwentyFourDraws()
 {
-    QFETCH(quint64, seed);
+    QFETCH(Exercise, exercise);
     Run run;
-    ExerciseWindow *window = run.open(Exercise::Somma);
+    ExerciseWindow *window = run.open(exercise);
     QVERIFY(window);
-    shared_random::seed(seed);
-    const QList<double> values = draws(25);
+    constexpr std::uint64_t kSeed = (std::uint64_t(1) << 40) + 5;
+    shared_random::seed(kSeed);
+    const pool::Row expected = pool::deal(nextDraws());
+    const double after = shared_random::next();
 
-    shared_random::seed(seed);
-    click(window, u"Command2"_s);
-    QCOMPARE(poolTexts(window), rowFrom(values.mid(0, 24)));
-    QCOMPARE(shared_random::next(), values[24]);
+    shared_random::seed(kSeed);
+    click(window, kAncora);
+    QCOMPARE(poolTexts(window), texts(expected));
+    QCOMPARE(shared_random::next(), after);
 }
 
 // Deals in two windows follow one another along the one sequence.
 void tst_Pool::windowsDrawFromOneGenerator()
 {
     Run run;
-    ExerciseWindow *concordi = run.open(Exercise::Concordi);
-    QVERIFY(concordi);
-    run.backToMenu(concordi);
-    ExerciseWindow *differenza = run.open(Exercise::Differenza);
-    QVERIFY(differenza);
+    const Exercise first = allExercises().first();
+    const Exercise second = allExercises().last();
+    ExerciseWindow *one = run.open(first);
+    QVERIFY(one);
+    run.backToMenu(one);
+    ExerciseWindow *other = run.open(second);
+    QVERIFY(other);
 
     shared_random::seed(42);
-    const QList<double> values = draws(48);
+    const pool::Row firstRow = pool::deal(nextDraws());
+    const pool::Row secondRow = pool::deal(nextDraws());
     shared_random::seed(42);
-    click(differenza, u"Command2"_s);
-    run.backToMenu(differenza);
-    QCOMPARE(run.open(Exercise::Concordi), concordi);
-    click(concordi, u"Command2"_s);
+    click(other, kAncora);
+    run.backToMenu(other);
+    QCOMPARE(run.open(first), one);
+    click(one, kAncora);
 
-    QCOMPARE(poolTexts(differenza), rowFrom(values.mid(0, 24)));
-    QCOMPARE(poolTexts(concordi), rowFrom(values.mid(24, 24)));
+    QCOMPARE(poolTexts(other), texts(firstRow));
+    QCOMPARE(poolTexts(one), texts(secondRow));
 }
 
 QTEST_MAIN(tst_Pool)
