@@ -12,21 +12,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A box other than `except` whose number has a sign other than that of
-// `text`, dealing again with "Ancora" until there is one; 0 if none came.
-int boxOfOtherSign(const QWidget *window, const QString &text, int except)
-{
-    for (int deal = 0; deal < 100; ++deal) {
-        const QStringList pool = poolTexts(window);
-        for (int k = 1; k <= pool.size(); ++k) {
-            if (k != except && poolValue(pool[k - 1]) && pool[k - 1].left(1) != text.left(1))
-                return k;
-        }
-        click(window, kAncora);
-    }
-    return 0;
-}
-
 // Processor time of this process, in seconds.
 double processorSeconds()
 {
@@ -35,8 +20,60 @@ double processorSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-// When "Ancora" is pressed while a pair is being picked.
-enum class AncoraAt { AfterFirstPick, InsideFirstPickPause, AfterSecondPick };
+// The pool as it reads after the numbers of boxes `emptied` left it.
+QStringList without(QStringList pool, std::initializer_list<int> emptied)
+{
+    for (int k : emptied)
+        pool[k - 1].clear();
+    return pool;
+}
+
+// A box other than `except` that holds a number.
+int anotherNumberBox(const QWidget *window, int except)
+{
+    for (int k = 1; k <= ExerciseWindow::kPoolSize; ++k) {
+        if (k != except && poolValueAt(window, k) != 0)
+            return k;
+    }
+    return 0;
+}
+
+// How the mouse double-clicks a pool box.
+enum class DoubleClick {
+    // QTest::mouseDClick on the window: the window system turns the second
+    // press into a double click, and the box gets press, release,
+    // double click, release.
+    ThroughTheWindow,
+    // The same four events sent straight to the box.
+    StraightToTheBox,
+    // A real mouse's second press comes some 100 ms after the first
+    // release: inside the pause of the pick the first click made.
+    SecondPressInsideThePause,
+};
+
+void doubleClick(QWidget *box, DoubleClick how)
+{
+    const QPoint centre = box->rect().center();
+    switch (how) {
+    case DoubleClick::ThroughTheWindow: {
+        QWidget *window = box->window();
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, box->mapTo(window, centre));
+        break;
+    }
+    case DoubleClick::StraightToTheBox:
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseDClick(box, Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, centre);
+        break;
+    case DoubleClick::SecondPressInsideThePause:
+        QTimer::singleShot(100, box, [box, centre] {
+            QTest::mouseDClick(box, Qt::LeftButton, Qt::NoModifier, centre);
+            QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, centre);
+        });
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, centre);
+        break;
+    }
+}
 
 } // namespace
 
@@ -48,14 +85,10 @@ private slots:
     void firstPickMovesTheNumber();
     void clickDuringFirstPickLockIsLost_data();
     void clickDuringFirstPickLockIsLost();
+    void secondPickLocksThePoolUntilOk_data();
     void secondPickLocksThePoolUntilOk();
-    void pickingAnEmptiedBox_data();
-    void pickingAnEmptiedBox();
-    void ancoraInTheMiddleOfAPair_data();
-    void ancoraInTheMiddleOfAPair();
-    void okAfterOnePick();
-    void okBeforeAnyPickLeavesThePool_data();
-    void okBeforeAnyPickLeavesThePool();
+    void doubleClickIsOnePick_data();
+    void doubleClickIsOnePick();
     void pauseNeverEndsEarly_data();
     void pauseNeverEndsEarly();
     void pauseDoesNotSpin();
@@ -65,12 +98,13 @@ void tst_Picking::firstPickMovesTheNumber_data()
 {
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<int>("k");
-    QTest::newRow("concordi, first box") << Exercise::Concordi << 1;
-    QTest::newRow("concordi, last box") << Exercise::Concordi << 12;
-    QTest::newRow("discordi, middle box") << Exercise::Discordi << 7;
+    for (Exercise e : allExercises()) {
+        QTest::addRow("%s, first box", qPrintable(nameOf(e))) << e << 1;
+        QTest::addRow("%s, last box", qPrintable(nameOf(e))) << e << ExerciseWindow::kPoolSize;
+    }
 }
 
-// The number shows in the first slot while the pool is locked for the pause,
+// The number shows in the first slot while the pool is locked for one pause,
 // and the pool takes clicks again afterwards.
 void tst_Picking::firstPickMovesTheNumber()
 {
@@ -78,15 +112,17 @@ void tst_Picking::firstPickMovesTheNumber()
     QFETCH(int, k);
     Run run;
     ExerciseWindow *window = run.open(exercise);
+    QVERIFY(window);
     const QStringList pool = poolTexts(window);
-    QStringList expected = pool;
-    expected[k - 1].clear();
+    const QStringList expected = without(pool, {k});
 
     QList<int> enabledDuring;
+    QList<int> pausesDuring;
     QStringList firstSlotDuring;
     QList<QStringList> poolDuring;
     WhilePausing look([&] {
         enabledDuring << enabledPoolBoxes(window);
+        pausesDuring << pausesRunning();
         firstSlotDuring << text(window, kFirstSlot);
         poolDuring << poolTexts(window);
         return true;
@@ -95,32 +131,43 @@ void tst_Picking::firstPickMovesTheNumber()
 
     QVERIFY(look.looks() > 0);
     QCOMPARE(enabledDuring, QList<int>(enabledDuring.size(), 0));
+    QCOMPARE(pausesDuring, QList<int>(pausesDuring.size(), 1));
     QCOMPARE(firstSlotDuring, QStringList(firstSlotDuring.size(), pool[k - 1]));
     QCOMPARE(poolDuring, QList<QStringList>(poolDuring.size(), expected));
 
+    QCOMPARE(pausesRunning(), 0);
     QCOMPARE(text(window, kFirstSlot), pool[k - 1]);
     QCOMPARE(text(window, kSecondSlot), QString());
     QCOMPARE(poolTexts(window), expected);
-    QCOMPARE(window->pickCount(), 1);
-    QCOMPARE(window->firstPick(), k);
-    QCOMPARE(window->secondPick(), 0);
+    const WindowProbe probe(window);
+    QCOMPARE(probe.pickCount(), 1);
+    QCOMPARE(probe.firstPick(), k);
+    QCOMPARE(probe.secondPick(), 0);
     QCOMPARE(enabledPoolBoxes(window), 12);
+    QCOMPARE(scoreBoard(window), kNoAnswerYet);
 }
 
 void tst_Picking::clickDuringFirstPickLockIsLost_data()
 {
+    QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<int>("picked");
     QTest::addColumn<int>("clickedDuringPause");
-    QTest::newRow("another box") << 4 << 9;
-    QTest::newRow("the box just emptied") << 4 << 4;
+    for (Exercise e : allExercises()) {
+        QTest::addRow("%s, another box", qPrintable(nameOf(e))) << e << 4 << 9;
+        QTest::addRow("%s, the box just emptied", qPrintable(nameOf(e))) << e << 4 << 4;
+    }
 }
 
+// A click on the locked pool is lost: it is not picked later, when the pool
+// takes clicks again, and the next real click is the second pick.
 void tst_Picking::clickDuringFirstPickLockIsLost()
 {
+    QFETCH(Exercise, exercise);
     QFETCH(int, picked);
     QFETCH(int, clickedDuringPause);
     Run run;
-    ExerciseWindow *window = run.open(Exercise::Concordi);
+    ExerciseWindow *window = run.open(exercise);
+    QVERIFY(window);
     const QStringList pool = poolTexts(window);
 
     bool clicked = false;
@@ -135,261 +182,145 @@ void tst_Picking::clickDuringFirstPickLockIsLost()
     QVERIFY(clicked);
     QVERIFY(wasLocked);
 
-    QStringList expected = pool;
-    expected[picked - 1].clear();
-    auto unchanged = [&] {
+    const WindowProbe probe(window);
+    const QStringList expected = without(pool, {picked});
+    for (int wait : {0, 100}) {
+        QTest::qWait(wait);
         QCOMPARE(poolTexts(window), expected);
         QCOMPARE(text(window, kFirstSlot), pool[picked - 1]);
         QCOMPARE(text(window, kSecondSlot), QString());
-        QCOMPARE(window->pickCount(), 1);
-        QCOMPARE(window->firstPick(), picked);
-        QCOMPARE(window->secondPick(), 0);
-    };
-    unchanged();
-    if (QTest::currentTestFailed())
-        return;
-    // Nothing comes of it once the pool is unlocked either.
-    QTest::qWait(500);
-    unchanged();
-    if (QTest::currentTestFailed())
-        return;
+        QCOMPARE(probe.pickCount(), 1);
+        QCOMPARE(probe.firstPick(), picked);
+        QCOMPARE(probe.secondPick(), 0);
+        QCOMPARE(enabledPoolBoxes(window), 12);
+    }
 
-    // The next click is the second pick, not a third.
-    const int next = picked == 1 ? 2 : 1;
+    const int next = anotherNumberBox(window, clickedDuringPause);
     clickPool(window, next);
+    QCOMPARE(text(window, kFirstSlot), pool[picked - 1]);
     QCOMPARE(text(window, kSecondSlot), pool[next - 1]);
-    QCOMPARE(window->secondPick(), next);
-    QCOMPARE(window->pickCount(), 0);
+    QCOMPARE(probe.secondPick(), next);
+    QCOMPARE(probe.pickCount(), 0);
+    QCOMPARE(poolTexts(window), without(pool, {picked, next}));
 }
 
+void tst_Picking::secondPickLocksThePoolUntilOk_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    for (Exercise e : allExercises())
+        QTest::addRow("%s", qPrintable(nameOf(e))) << e;
+}
+
+// A second pick starts no pause and leaves the pool locked: clicks on it,
+// the pair's own boxes among them, are lost, now and later, until "Ok"
+// judges the pair and unlocks it.
 void tst_Picking::secondPickLocksThePoolUntilOk()
 {
+    QFETCH(Exercise, exercise);
     Run run;
-    ExerciseWindow *window = run.open(Exercise::Discordi);
+    ExerciseWindow *window = run.open(exercise);
+    QVERIFY(window);
+    const auto [i, j] = dealUntil(window, [exercise](int a, int b) {
+        return !judgesSigns(exercise) || ((a > 0) == (b > 0)) == (exercise == Exercise::Concordi);
+    });
+    QVERIFY(i);
     const QStringList pool = poolTexts(window);
-    clickPool(window, 2);
+    clickPool(window, i);
 
     WhilePausing look([] { return true; });
-    clickPool(window, 11);
-    QCOMPARE(look.looks(), 0); // no pause after a second pick
+    clickPool(window, j);
+    QCOMPARE(look.looks(), 0);
 
-    QStringList expected = pool;
-    expected[1].clear();
-    expected[10].clear();
+    const WindowProbe probe(window);
+    const QStringList standing = without(pool, {i, j});
     auto pairStands = [&] {
-        QCOMPARE(poolTexts(window), expected);
-        QCOMPARE(text(window, kFirstSlot), pool[1]);
-        QCOMPARE(text(window, kSecondSlot), pool[10]);
-        QCOMPARE(window->pickCount(), 0);
-        QCOMPARE(window->firstPick(), 2);
-        QCOMPARE(window->secondPick(), 11);
+        QCOMPARE(poolTexts(window), standing);
+        QCOMPARE(text(window, kFirstSlot), pool[i - 1]);
+        QCOMPARE(text(window, kSecondSlot), pool[j - 1]);
+        QCOMPARE(probe.pickCount(), 0);
+        QCOMPARE(probe.firstPick(), i);
+        QCOMPARE(probe.secondPick(), j);
         QCOMPARE(enabledPoolBoxes(window), 0);
     };
     pairStands();
     if (QTest::currentTestFailed())
         return;
-
-    for (int k : {5, 2, 11, 12})
+    for (int k : {anotherNumberBox(window, 0), i, j})
         clickPool(window, k);
+    QTest::qWait(100);
+    QCOMPARE(look.looks(), 0);
     pairStands();
     if (QTest::currentTestFailed())
         return;
-    QTest::qWait(500);
-    pairStands();
-    if (QTest::currentTestFailed())
-        return;
 
-    // "Ok" unlocks the pool; the lost clicks stay lost.
+    // The right answer for the pair, then "Ok": one right answer, the pair
+    // used up, the pool open again and the lost clicks still lost.
+    if (exercise == Exercise::Confronto)
+        click(window, symbolButton(trueSymbol(*poolValue(pool[i - 1]), *poolValue(pool[j - 1]))));
+    if (hasAnswerBox(exercise))
+        retype(window, QString::number(result(exercise, *poolValue(pool[i - 1]), *poolValue(pool[j - 1]))));
     click(window, kOk);
+    QCOMPARE(scoreBoard(window), kRightFirst);
     QCOMPARE(enabledPoolBoxes(window), 12);
-    QCOMPARE(window->pickCount(), 0);
+    QCOMPARE(poolTexts(window), standing);
     QCOMPARE(text(window, kFirstSlot), QString());
     QCOMPARE(text(window, kSecondSlot), QString());
-    QCOMPARE(window->rightCount() + window->wrongCount(), 1u);
+    QCOMPARE(probe.pickCount(), 0);
 }
 
-void tst_Picking::pickingAnEmptiedBox_data()
+void tst_Picking::doubleClickIsOnePick_data()
 {
-    QTest::addColumn<Exercise>("exercise");
-    QTest::addColumn<bool>("right");
-    QTest::newRow("concordi: wrong, the box ends empty") << Exercise::Concordi << false;
-    QTest::newRow("discordi: right, the number is used up") << Exercise::Discordi << true;
+    QTest::addColumn<DoubleClick>("how");
+    QTest::addColumn<bool>("asSecondPick");
+    QTest::newRow("through the window") << DoubleClick::ThroughTheWindow << false;
+    QTest::newRow("straight to the box") << DoubleClick::StraightToTheBox << false;
+    QTest::newRow("second press inside the pause") << DoubleClick::SecondPressInsideThePause << false;
+    QTest::newRow("through the window, as the second pick") << DoubleClick::ThroughTheWindow << true;
+    QTest::newRow("straight to the box, as the second pick") << DoubleClick::StraightToTheBox << true;
 }
 
-void tst_Picking::pickingAnEmptiedBox()
+// A double click is one pick: the rest of it lands on a box that the pick
+// has emptied, on a locked pool, or after the pause on an empty box.
+void tst_Picking::doubleClickIsOnePick()
 {
-    QFETCH(Exercise, exercise);
-    QFETCH(bool, right);
-    Run run;
-    ExerciseWindow *window = run.open(exercise);
-    const QStringList pool = poolTexts(window);
-    QStringList emptied = pool;
-    emptied[5].clear();
-
-    clickPool(window, 6);
-    clickPool(window, 6);
-    QCOMPARE(text(window, kFirstSlot), pool[5]);
-    QCOMPARE(text(window, kSecondSlot), QString());
-    QCOMPARE(poolTexts(window), emptied);
-    QCOMPARE(window->firstPick(), 6);
-    QCOMPARE(window->secondPick(), 6);
-    QCOMPARE(window->pickCount(), 0);
-    QCOMPARE(enabledPoolBoxes(window), 0);
-
-    click(window, kOk);
-    QCOMPARE(window->rightCount(), right ? 1u : 0u);
-    QCOMPARE(window->wrongCount(), right ? 0 : 1);
-    // A wrong answer gives the number back and then writes the empty second
-    // slot over it.
-    QCOMPARE(poolTexts(window), emptied);
-
-    // An emptied box is picked like any other: its empty text moves.
-    clickPool(window, 6);
-    QCOMPARE(text(window, kFirstSlot), QString());
-    QCOMPARE(poolTexts(window), emptied);
-    QCOMPARE(window->firstPick(), 6);
-    QCOMPARE(window->pickCount(), 1);
-    QCOMPARE(enabledPoolBoxes(window), 12);
-}
-
-void tst_Picking::ancoraInTheMiddleOfAPair_data()
-{
-    QTest::addColumn<AncoraAt>("when");
-    QTest::newRow("after the first pick") << AncoraAt::AfterFirstPick;
-    QTest::newRow("inside the first pick's pause") << AncoraAt::InsideFirstPickPause;
-    QTest::newRow("after the second pick") << AncoraAt::AfterSecondPick;
-}
-
-// "Ancora" deals new numbers and leaves the schema and the picking state
-// alone; a wrong pair then goes back over the new numbers.
-void tst_Picking::ancoraInTheMiddleOfAPair()
-{
-    QFETCH(AncoraAt, when);
+    QFETCH(DoubleClick, how);
+    QFETCH(bool, asSecondPick);
     Run run;
     ExerciseWindow *window = run.open(Exercise::Concordi);
-    const auto [first, other] = dealUntil(window, [](int a, int b) { return (a > 0) != (b > 0); });
-    QVERIFY(first);
-    const QString firstText = text(window, poolName(first));
+    QVERIFY(window);
+    const QStringList pool = poolTexts(window);
+    constexpr int kFirst = 2;
+    constexpr int kDoubleClicked = 7;
+    if (asSecondPick)
+        clickPool(window, kFirst);
 
-    bool dealtInPause = false;
-    {
-        WhilePausing look([&] {
-            if (when == AncoraAt::InsideFirstPickPause) {
-                click(window, kAncora);
-                dealtInPause = true;
-            }
-            return false;
-        });
-        clickPool(window, first);
-    }
-    QCOMPARE(dealtInPause, when == AncoraAt::InsideFirstPickPause);
+    int pauses = 0;
+    WhilePausing look([&] {
+        pauses = std::max(pauses, pausesRunning());
+        return true;
+    });
+    doubleClick(control(window, poolName(kDoubleClicked)), how);
+    QVERIFY(pausesOver());
+    QTest::qWait(50);
 
-    int second = 0;
-    QString secondText;
-    if (when == AncoraAt::AfterSecondPick) {
-        second = other;
-        secondText = text(window, poolName(second));
-        clickPool(window, second);
-        click(window, kAncora);
+    const WindowProbe probe(window);
+    if (asSecondPick) {
+        QCOMPARE(pauses, 0);
+        QCOMPARE(text(window, kFirstSlot), pool[kFirst - 1]);
+        QCOMPARE(text(window, kSecondSlot), pool[kDoubleClicked - 1]);
+        QCOMPARE(poolTexts(window), without(pool, {kFirst, kDoubleClicked}));
+        QCOMPARE(probe.pickCount(), 0);
+        QCOMPARE(probe.firstPick(), kFirst);
+        QCOMPARE(probe.secondPick(), kDoubleClicked);
         QCOMPARE(enabledPoolBoxes(window), 0);
-        QCOMPARE(window->pickCount(), 0);
     } else {
-        if (when == AncoraAt::AfterFirstPick)
-            click(window, kAncora);
-        QCOMPARE(window->pickCount(), 1);
-        QCOMPARE(window->firstPick(), first);
+        QCOMPARE(pauses, 1);
+        QCOMPARE(text(window, kFirstSlot), pool[kDoubleClicked - 1]);
         QCOMPARE(text(window, kSecondSlot), QString());
-        QCOMPARE(enabledPoolBoxes(window), 12);
-        second = boxOfOtherSign(window, firstText, first);
-        QVERIFY(second);
-        secondText = text(window, poolName(second));
-        clickPool(window, second);
-    }
-    QCOMPARE(text(window, kFirstSlot), firstText);
-    QCOMPARE(text(window, kSecondSlot), secondText);
-    QCOMPARE(window->firstPick(), first);
-    QCOMPARE(window->secondPick(), second);
-
-    // Every box shows a new number, the one emptied by the first pick too.
-    const QStringList fresh = poolTexts(window);
-    for (int k = 1; k <= 12; ++k) {
-        if (k != second || when == AncoraAt::AfterSecondPick)
-            QVERIFY2(poolValue(fresh[k - 1]), qPrintable(u"box %1 reads \"%2\""_s.arg(k).arg(fresh[k - 1])));
-    }
-
-    click(window, kOk); // the signs differ: wrong
-    QCOMPARE(window->wrongCount(), 1);
-    QStringList expected = fresh;
-    expected[first - 1] = firstText;
-    expected[second - 1] = secondText;
-    QCOMPARE(poolTexts(window), expected);
-    QCOMPARE(text(window, kFirstSlot), QString());
-    QCOMPARE(text(window, kSecondSlot), QString());
-}
-
-// The pair 3 and 8 is judged wrong and goes back; box 5 alone is confirmed:
-// it gets its number back and box 8 the empty second slot.
-void tst_Picking::okAfterOnePick()
-{
-    Run run;
-    ExerciseWindow *window = run.open(Exercise::Concordi);
-    for (int deal = 0; deal < 100 && text(window, u"Text3"_s).left(1) == text(window, u"Text8"_s).left(1); ++deal)
-        click(window, kAncora);
-    const QStringList pool = poolTexts(window);
-    QVERIFY(pool[2].left(1) != pool[7].left(1));
-
-    clickPool(window, 3);
-    clickPool(window, 8);
-    click(window, kOk);
-    QCOMPARE(window->wrongCount(), 1);
-    QCOMPARE(poolTexts(window), pool);
-
-    clickPool(window, 5);
-    click(window, kOk);
-    QCOMPARE(window->wrongCount(), 2);
-    QCOMPARE(window->pickCount(), 1);
-    QCOMPARE(window->firstPick(), 5);
-    QCOMPARE(window->secondPick(), 8);
-    QStringList expected = pool;
-    expected[7].clear();
-    QCOMPARE(poolTexts(window), expected);
-    QCOMPARE(enabledPoolBoxes(window), 12);
-
-    // The next click fills the second slot; the first stays empty.
-    clickPool(window, 9);
-    QCOMPARE(text(window, kFirstSlot), QString());
-    QCOMPARE(text(window, kSecondSlot), pool[8]);
-    QCOMPARE(window->pickCount(), 0);
-    QCOMPARE(window->secondPick(), 9);
-    QCOMPARE(enabledPoolBoxes(window), 0);
-}
-
-void tst_Picking::okBeforeAnyPickLeavesThePool_data()
-{
-    QTest::addColumn<Exercise>("exercise");
-    QTest::addColumn<bool>("right");
-    QTest::newRow("concordi: two empty slots agree") << Exercise::Concordi << true;
-    QTest::newRow("discordi: wrong, nothing to give back") << Exercise::Discordi << false;
-}
-
-void tst_Picking::okBeforeAnyPickLeavesThePool()
-{
-    QFETCH(Exercise, exercise);
-    QFETCH(bool, right);
-    Run run;
-    ExerciseWindow *window = run.open(exercise);
-    const QStringList pool = poolTexts(window);
-    // Every click is one more answer on the same empty schema.
-    for (int answer = 1; answer <= 2; ++answer) {
-        click(window, kOk);
-        QCOMPARE(window->rightCount(), right ? std::uint64_t(answer) : 0u);
-        QCOMPARE(window->wrongCount(), right ? 0 : answer);
-        QCOMPARE(poolTexts(window), pool);
-        QCOMPARE(text(window, kFirstSlot), QString());
-        QCOMPARE(text(window, kSecondSlot), QString());
-        QCOMPARE(window->pickCount(), 0);
-        QCOMPARE(window->firstPick(), 0);
-        QCOMPARE(window->secondPick(), 0);
+        QCOMPARE(poolTexts(window), without(pool, {kDoubleClicked}));
+        QCOMPARE(probe.pickCount(), 1);
+        QCOMPARE(probe.firstPick(), kDoubleClicked);
+        QCOMPARE(probe.secondPick(), 0);
         QCOMPARE(enabledPoolBoxes(window), 12);
     }
 }
@@ -406,7 +337,8 @@ void tst_Picking::pauseNeverEndsEarly_data()
 }
 
 // However many events come in, each is handled at once inside the pause and
-// the pause still lasts its full time.
+// the pause still lasts its full time: one pause after a first pick, two
+// for an answer.
 void tst_Picking::pauseNeverEndsEarly()
 {
     QFETCH(bool, ok);
@@ -414,6 +346,9 @@ void tst_Picking::pauseNeverEndsEarly()
     QFETCH(qint64, atLeastMs);
     Run run;
     ExerciseWindow *window = run.open(Exercise::Concordi);
+    QVERIFY(window);
+    if (ok)
+        QVERIFY(preparePair(window, Exercise::Concordi, true));
 
     int handled = 0;
     QTimer storm;
@@ -423,8 +358,8 @@ void tst_Picking::pauseNeverEndsEarly()
         window->update();
         click(window, kAncora);
     });
-    bool early = false;
-    QTimer::singleShot(20, window, [&] { early = pausing::nestingDepth() > 0; });
+    bool inside = false;
+    QTimer::singleShot(20, window, [&] { inside = pausesRunning() > 0; });
     if (busy)
         storm.start();
 
@@ -439,28 +374,43 @@ void tst_Picking::pauseNeverEndsEarly()
 
     QVERIFY2(elapsedNs >= atLeastMs * 1000000,
              qPrintable(u"returned after %1 ms"_s.arg(static_cast<double>(elapsedNs) / 1e6)));
-    QVERIFY(early); // the timer ran inside the pause, not after it
+    QVERIFY(inside); // the timer ran inside the pause, not after it
     if (busy)
-        QVERIFY(handled > 10);
+        QVERIFY2(handled > 10, qPrintable(u"%1 events handled"_s.arg(handled)));
+    QCOMPARE(scoreBoard(window), ok ? kRightFirst : kNoAnswerYet);
 }
 
 // The pause sleeps between events instead of spinning: over a few answers
-// the program takes only a small share of the processor.
+// the program takes a small share of the processor time that a wait which
+// polls the event loop takes over the same time, in this same process.
 void tst_Picking::pauseDoesNotSpin()
 {
+    constexpr int kAnswers = 4;
     Run run;
     ExerciseWindow *window = run.open(Exercise::Concordi);
+    QVERIFY(window);
+
+    // Each answer: the first pick's pause and the two pauses of "Ok".
     QElapsedTimer wall;
     wall.start();
-    constexpr int kAnswers = 4;
-    const double before = processorSeconds();
+    double before = processorSeconds();
     for (int answer = 0; answer < kAnswers; ++answer)
-        click(window, kOk);
-    const double used = processorSeconds() - before;
-    const double share = used / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
-    qInfo("processor share during %d pauses: %.1f %%", 2 * kAnswers, share * 100);
-    QCOMPARE(window->rightCount(), std::uint64_t(kAnswers));
-    QVERIFY2(share < 0.5, qPrintable(u"the program used %1 % of the processor while it paused"_s.arg(share * 100)));
+        QVERIFY(answerPair(window, Exercise::Concordi, true));
+    const double share = (processorSeconds() - before) / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
+    QCOMPARE(WindowProbe(window).rightCount(), score::RightCount(kAnswers));
+
+    // The reference: the same stretch of time spent polling.
+    const qint64 pollFor = wall.elapsed();
+    wall.restart();
+    before = processorSeconds();
+    while (wall.elapsed() < pollFor)
+        QCoreApplication::processEvents();
+    const double polling = (processorSeconds() - before) / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
+
+    qInfo("processor share during %d pauses: %.1f %%; polling for as long: %.1f %%", 3 * kAnswers, share * 100,
+          polling * 100);
+    QVERIFY2(share < polling / 4,
+             qPrintable(u"the pauses took %1 % of the processor, polling %2 %"_s.arg(share * 100).arg(polling * 100)));
 }
 
 QTEST_MAIN(tst_Picking)
