@@ -1,6 +1,7 @@
-// The two exercises with a typed answer, Somma and Differenza: focus on each
-// pick, the reading and judging of the answer, and what a wrong answer, an
-// incomplete schema and the pauses of "Ok" leave behind.
+// What only Somma and Differenza have: the answer box. The focus and the
+// selection it gets on each pick and judgement, the reading and judging of
+// what the pupil types, and what a wrong answer and the pauses of "Ok" leave
+// behind.
 
 #include "support/pupil.h"
 
@@ -11,36 +12,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QStringList kRightFirst{u"1"_s, u""_s, u"100"_s, u"0"_s};
-const QStringList kWrongFirst{u""_s, u"1"_s, u"0"_s, u"100"_s};
 const QStringList kWrongThenRight{u"1"_s, u"1"_s, u"50"_s, u"50"_s};
 
-// What the schema asks for: the first number plus, or minus, the second.
-int result(Exercise exercise, int first, int second)
-{
-    return exercise == Exercise::Somma ? first + second : first - second;
-}
-
-bool poolUnlocked(const QWidget *window)
-{
-    return enabledPoolBoxes(window) == ExerciseWindow::kPoolSize;
-}
-
-bool poolLocked(const QWidget *window)
-{
-    return enabledPoolBoxes(window) == 0;
-}
-
-// Clicks into the answer box and types over whatever it holds.
-void retype(const QWidget *window, const QString &answer)
-{
-    click(window, u"Text20"_s);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    type(answer);
-}
-
 // The forms in which a pupil may type the value v.
-enum class Form { Plain, PlusSign, Blanks, SignApart, PointZero, CommaFive, LettersAfter, OffByOne, Negated, Empty };
+enum class Form { Plain, PlusSign, Blanks, SignApart, PointZero, CommaZero, CommaFive, LettersAfter, Negated, OffByOne };
 
 QString typed(Form form, int v)
 {
@@ -51,32 +26,34 @@ QString typed(Form form, int v)
     case Form::Blanks: return u" "_s + digits + u" "_s;
     case Form::SignApart: return u"- "_s + QString::number(-v);
     case Form::PointZero: return digits + u".0"_s;
+    case Form::CommaZero: return digits + u",0"_s;
     case Form::CommaFive: return digits + u",5"_s;
     case Form::LettersAfter: return digits + u"abc"_s;
-    case Form::OffByOne: return QString::number(v + 1);
     case Form::Negated: return QString::number(-v);
-    case Form::Empty: return QString();
+    case Form::OffByOne: return QString::number(v + 1);
     }
     return QString();
 }
 
-// The kind of result a row needs from the picked pair.
-enum class Needs { Positive, Negative, NonZero, Zero };
-
-bool fits(Needs needs, int v)
+QString focusName()
 {
-    switch (needs) {
-    case Needs::Positive: return v > 0;
-    case Needs::Negative: return v < 0;
-    case Needs::NonZero: return v != 0;
-    case Needs::Zero: return v == 0;
-    }
-    return false;
+    QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : u"(none)"_s;
 }
 
-const char *nameOf(Exercise exercise)
+// Opens the exercise from the start menu and waits until it takes the
+// keyboard; nullptr if it never does.
+ExerciseWindow *openActive(Run &run, Exercise exercise)
 {
-    return exercise == Exercise::Somma ? "Somma" : "Differenza";
+    ExerciseWindow *window = run.open(exercise);
+    return window && QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
+void bothExercises()
+{
+    QTest::addColumn<Exercise>("exercise");
+    for (Exercise e : {Exercise::Somma, Exercise::Differenza})
+        QTest::addRow("%s", qPrintable(nameOf(e))) << e;
 }
 
 } // namespace
@@ -85,114 +62,102 @@ class tst_Answers : public QObject
 {
     Q_OBJECT
 private slots:
-    void eachPickPutsTheFocusInTheAnswerBox_data() { bothExercises(); }
-    void eachPickPutsTheFocusInTheAnswerBox();
+    void eachPickSelectsTheAnswer_data() { bothExercises(); }
+    void eachPickSelectsTheAnswer();
     void typedAnswerJudged_data();
     void typedAnswerJudged();
-    void wrongAnswerStaysForACorrection_data() { bothExercises(); }
-    void wrongAnswerStaysForACorrection();
-    void emptySchemaAsksForZero_data() { bothExercises(); }
-    void emptySchemaAsksForZero();
-    void firstSlotAlone_data() { bothExercises(); }
-    void firstSlotAlone();
     void orderOfPicking_data();
     void orderOfPicking();
+    void blankAnswerIsNeverRight_data();
+    void blankAnswerIsNeverRight();
+    void wrongAnswerStaysForACorrection_data() { bothExercises(); }
+    void wrongAnswerStaysForACorrection();
     void newPairAfterAWrongAnswer_data() { bothExercises(); }
     void newPairAfterAWrongAnswer();
-    void typingDuringThePausesIsClearedWithARightAnswer_data() { bothExercises(); }
-    void typingDuringThePausesIsClearedWithARightAnswer();
-
-private:
-    static void bothExercises();
-    // Opens the exercise from the start menu and waits until it takes the
-    // keyboard; nullptr if it never does.
-    static ExerciseWindow *open(Run &run, Exercise exercise);
+    void typingDuringThePauses_data();
+    void typingDuringThePauses();
 };
 
-void tst_Answers::bothExercises()
-{
-    QTest::addColumn<Exercise>("exercise");
-    QTest::newRow("Somma") << Exercise::Somma;
-    QTest::newRow("Differenza") << Exercise::Differenza;
-}
-
-ExerciseWindow *tst_Answers::open(Run &run, Exercise exercise)
-{
-    ExerciseWindow *window = run.open(exercise);
-    return window && QTest::qWaitForWindowActive(window) ? window : nullptr;
-}
-
-// Only a click that picks moves the focus: one on a locked pool is lost.
-void tst_Answers::eachPickPutsTheFocusInTheAnswerBox()
+// Each pick puts the focus into the answer box with all its text selected,
+// so what the pupil types next replaces the old answer. A click on the
+// locked pool picks nothing and moves no focus.
+void tst_Answers::eachPickSelectsTheAnswer()
 {
     QFETCH(Exercise, exercise);
     Run run;
-    ExerciseWindow *window = open(run, exercise);
+    ExerciseWindow *window = openActive(run, exercise);
     QVERIFY(window);
-    QWidget *answerBox = control(window, u"Text20"_s);
-    QWidget *ancora = control(window, u"Command2"_s);
+    QLineEdit *answer = box(window, kText20);
+    retype(window, u"12"_s);
 
-    run.backToMenu(window);
-    QCOMPARE(open(run, exercise), window);
-    QVERIFY(QApplication::focusWidget() != answerBox);
+    click(window, kAncora);
+    QCOMPARE(focusName(), kAncora);
     clickPool(window, 1);
-    QCOMPARE(QApplication::focusWidget(), answerBox);
-
-    click(ancora);
-    QCOMPARE(QApplication::focusWidget(), ancora);
-    const QString first = text(window, u"Text13"_s);
-    clickPool(window, 2);
-    QCOMPARE(QApplication::focusWidget(), answerBox);
+    QCOMPARE(focusName(), kText20);
+    QCOMPARE(answer->selectedText(), u"12"_s);
     type(u"7"_s);
-    QCOMPARE(text(window, u"Text20"_s), u"7"_s);
+    QCOMPARE(answer->text(), u"7"_s);
 
-    click(ancora);
-    const QString second = text(window, u"Text14"_s);
-    QVERIFY(poolLocked(window));
+    click(window, kAncora);
+    clickPool(window, 2);
+    QCOMPARE(focusName(), kText20);
+    QCOMPARE(answer->selectedText(), u"7"_s);
+    type(u"-3"_s);
+    QCOMPARE(answer->text(), u"-3"_s);
+
+    const QString first = text(window, kFirstSlot);
+    const QString second = text(window, kSecondSlot);
+    click(window, kAncora);
+    QCOMPARE(enabledPoolBoxes(window), 0);
     clickPool(window, 3);
-    QCOMPARE(QApplication::focusWidget(), ancora);
-    QCOMPARE(text(window, u"Text13"_s), first);
-    QCOMPARE(text(window, u"Text14"_s), second);
+    QCOMPARE(focusName(), kAncora);
+    QCOMPARE(text(window, kFirstSlot), first);
+    QCOMPARE(text(window, kSecondSlot), second);
+    QCOMPARE(answer->text(), u"-3"_s);
 }
 
 void tst_Answers::typedAnswerJudged_data()
 {
     QTest::addColumn<Exercise>("exercise");
-    QTest::addColumn<Needs>("needs");
+    QTest::addColumn<bool>("positive"); // the sign of the result the pair gives
     QTest::addColumn<Form>("form");
     QTest::addColumn<bool>("right");
-    struct Row { const char *name; Needs needs; Form form; bool right; };
+    struct Row { Exercise exercise; bool positive; Form form; bool right; const char *example; };
     const Row rows[] = {
-        {"v, positive", Needs::Positive, Form::Plain, true},
-        {"v, negative", Needs::Negative, Form::Plain, true},
-        {"+v", Needs::Positive, Form::PlusSign, true},
-        {"blanks around", Needs::Negative, Form::Blanks, true},
-        {"- and digits apart", Needs::Negative, Form::SignApart, true},
-        {"v.0", Needs::NonZero, Form::PointZero, true},
-        {"v,5 reads v", Needs::NonZero, Form::CommaFive, true},
-        {"letters after", Needs::NonZero, Form::LettersAfter, true},
-        {"off by one", Needs::NonZero, Form::OffByOne, false},
-        {"-v", Needs::NonZero, Form::Negated, false},
-        {"empty, v = 0", Needs::Zero, Form::Empty, true},
-        {"empty, v != 0", Needs::NonZero, Form::Empty, false},
+        {Exercise::Somma, true, Form::Plain, true, "3"},
+        {Exercise::Somma, true, Form::PlusSign, true, "+3"},
+        {Exercise::Somma, true, Form::Blanks, true, " 3 "},
+        {Exercise::Somma, true, Form::PointZero, true, "3.0"},
+        {Exercise::Somma, true, Form::CommaZero, true, "3,0"},
+        {Exercise::Somma, true, Form::LettersAfter, true, "3abc"},
+        {Exercise::Somma, true, Form::Negated, false, "-3 for 3"},
+        {Exercise::Differenza, false, Form::Plain, true, "-8"},
+        {Exercise::Differenza, false, Form::SignApart, true, "- 8"},
+        {Exercise::Differenza, false, Form::Blanks, true, " -8 "},
+        {Exercise::Differenza, false, Form::CommaFive, true, "-8,5"},
+        {Exercise::Differenza, false, Form::Negated, false, "8 for -8"},
+        {Exercise::Differenza, true, Form::OffByOne, false, "9 for 8"},
     };
-    for (Exercise exercise : {Exercise::Somma, Exercise::Differenza}) {
-        for (const Row &row : rows) {
-            QTest::addRow("%s: %s", nameOf(exercise), row.name) << exercise << row.needs << row.form << row.right;
-        }
-    }
+    for (const Row &row : rows)
+        QTest::addRow("%s, %s", qPrintable(nameOf(row.exercise)), row.example)
+            << row.exercise << row.positive << row.form << row.right;
 }
 
+// What the pupil types, read as a number, against the schema's result. A
+// right answer empties the schema and the box; a wrong one leaves both.
 void tst_Answers::typedAnswerJudged()
 {
     QFETCH(Exercise, exercise);
-    QFETCH(Needs, needs);
+    QFETCH(bool, positive);
     QFETCH(Form, form);
     QFETCH(bool, right);
     Run run;
-    ExerciseWindow *window = open(run, exercise);
+    ExerciseWindow *window = openActive(run, exercise);
     QVERIFY(window);
-    const auto [i, j] = dealUntil(window, [=](int a, int b) { return fits(needs, result(exercise, a, b)); });
+    const auto [i, j] = dealUntil(window, [=](int a, int b) {
+        const int v = result(exercise, a, b);
+        return positive ? v > 0 : v < 0;
+    });
     QVERIFY(i);
     const QStringList pool = poolTexts(window);
     const QString answer = typed(form, result(exercise, poolValueAt(window, i), poolValueAt(window, j)));
@@ -200,86 +165,13 @@ void tst_Answers::typedAnswerJudged()
     clickPool(window, i);
     clickPool(window, j);
     type(answer);
-    QCOMPARE(text(window, u"Text20"_s), answer);
-    click(window, u"Command1"_s);
+    QCOMPARE(text(window, kText20), answer);
+    click(window, kOk);
 
     QCOMPARE(scoreBoard(window), right ? kRightFirst : kWrongFirst);
-    QCOMPARE(text(window, u"Text13"_s), right ? QString() : pool[i - 1]);
-    QCOMPARE(text(window, u"Text14"_s), right ? QString() : pool[j - 1]);
-    QCOMPARE(text(window, u"Text20"_s), right ? QString() : answer);
-}
-
-void tst_Answers::wrongAnswerStaysForACorrection()
-{
-    QFETCH(Exercise, exercise);
-    Run run;
-    ExerciseWindow *window = open(run, exercise);
-    QVERIFY(window);
-    QStringList pool = poolTexts(window);
-    const int v = result(exercise, poolValueAt(window, 3), poolValueAt(window, 10));
-    clickPool(window, 3);
-    clickPool(window, 10);
-    type(QString::number(v - 1));
-    click(window, u"Command1"_s);
-
-    QCOMPARE(scoreBoard(window), kWrongFirst);
-    QCOMPARE(text(window, u"Text13"_s), pool[2]);
-    QCOMPARE(text(window, u"Text14"_s), pool[9]);
-    QCOMPARE(text(window, u"Text20"_s), QString::number(v - 1));
-    QVERIFY(poolUnlocked(window));
-
-    retype(window, QString::number(v));
-    click(window, u"Command1"_s);
-    QCOMPARE(scoreBoard(window), kWrongThenRight);
-    QCOMPARE(text(window, u"Text13"_s), QString());
-    QCOMPARE(text(window, u"Text14"_s), QString());
-    QCOMPARE(text(window, u"Text20"_s), QString());
-    pool[2] = pool[9] = QString();
-    QCOMPARE(poolTexts(window), pool);
-}
-
-void tst_Answers::emptySchemaAsksForZero()
-{
-    QFETCH(Exercise, exercise);
-    Run run;
-    ExerciseWindow *window = open(run, exercise);
-    QVERIFY(window);
-    click(window, u"Command1"_s);
-    QCOMPARE(scoreBoard(window), kRightFirst);
-    click(window, u"Command1"_s);
-    QCOMPARE(scoreBoard(window), (QStringList{u"2"_s, u""_s, u"100"_s, u"0"_s}));
-    retype(window, u"1"_s);
-    click(window, u"Command1"_s);
-    QCOMPARE(scoreBoard(window), (QStringList{u"2"_s, u"1"_s, u"66"_s, u"34"_s}));
-}
-
-// The second slot reads 0 until a pick fills it; after a right answer the
-// pick count is still 1, so the next pick fills the second slot alone.
-void tst_Answers::firstSlotAlone()
-{
-    QFETCH(Exercise, exercise);
-    Run run;
-    ExerciseWindow *window = open(run, exercise);
-    QVERIFY(window);
-    const int a = poolValueAt(window, 6);
-    const int b = poolValueAt(window, 8);
-    const QString second = text(window, u"Text8"_s);
-    clickPool(window, 6);
-    type(QString::number(a));
-    click(window, u"Command1"_s);
-    QCOMPARE(scoreBoard(window), kRightFirst);
-    QCOMPARE(window->pickCount(), 1);
-    QCOMPARE(text(window, u"Text13"_s), QString());
-    QCOMPARE(text(window, u"Text20"_s), QString());
-
-    clickPool(window, 8);
-    QCOMPARE(text(window, u"Text13"_s), QString());
-    QCOMPARE(text(window, u"Text14"_s), second);
-    QVERIFY(poolLocked(window));
-    QCOMPARE(QApplication::focusWidget(), control(window, u"Text20"_s));
-    type(QString::number(result(exercise, 0, b)));
-    click(window, u"Command1"_s);
-    QCOMPARE(scoreBoard(window), (QStringList{u"2"_s, u""_s, u"100"_s, u"0"_s}));
+    QCOMPARE(text(window, kFirstSlot), right ? QString() : pool[i - 1]);
+    QCOMPARE(text(window, kSecondSlot), right ? QString() : pool[j - 1]);
+    QCOMPARE(text(window, kText20), right ? QString() : answer);
 }
 
 void tst_Answers::orderOfPicking_data()
@@ -287,101 +179,184 @@ void tst_Answers::orderOfPicking_data()
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<bool>("reversed");
     QTest::addColumn<bool>("right");
-    QTest::newRow("Somma, in order") << Exercise::Somma << false << true;
     QTest::newRow("Somma, reversed") << Exercise::Somma << true << true;
     QTest::newRow("Differenza, in order") << Exercise::Differenza << false << true;
     QTest::newRow("Differenza, reversed") << Exercise::Differenza << true << false;
 }
 
-// The same two boxes and the same typed answer, first box minus second box:
-// only the order of the clicks differs.
+// The same two boxes and the same typed answer, first box minus second box
+// ("- 5" then "+ 3" is -8): only the order of the clicks differs, and only
+// the difference minds it.
 void tst_Answers::orderOfPicking()
 {
     QFETCH(Exercise, exercise);
     QFETCH(bool, reversed);
     QFETCH(bool, right);
     Run run;
-    ExerciseWindow *window = open(run, exercise);
+    ExerciseWindow *window = openActive(run, exercise);
     QVERIFY(window);
-    const auto [i, j] = dealUntil(window, [](int a, int b) { return a != b; });
+    const auto [i, j] = dealUntil(window, [](int a, int b) { return a < 0 && b > 0; });
     QVERIFY(i);
     const QString answer = QString::number(result(exercise, poolValueAt(window, i), poolValueAt(window, j)));
     clickPool(window, reversed ? j : i);
     clickPool(window, reversed ? i : j);
     type(answer);
-    click(window, u"Command1"_s);
+    click(window, kOk);
     QCOMPARE(scoreBoard(window), right ? kRightFirst : kWrongFirst);
 }
 
-// New picks go over a pair judged wrong; the old numbers are not given back.
+void tst_Answers::blankAnswerIsNeverRight_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("right");
+    for (Exercise e : {Exercise::Somma, Exercise::Differenza}) {
+        QTest::addRow("%s, empty", qPrintable(nameOf(e))) << e << QString() << false;
+        QTest::addRow("%s, blanks", qPrintable(nameOf(e))) << e << u"   "_s << false;
+        QTest::addRow("%s, 0", qPrintable(nameOf(e))) << e << u"0"_s << true;
+        QTest::addRow("%s, no digit reads 0", qPrintable(nameOf(e))) << e << u"abc"_s << true;
+    }
+}
+
+// A pair whose result is 0 ("+ 12" and "- 12" in Somma, "+ 12" twice in
+// Differenza): an answer box left blank is no answer, one that reads 0 is.
+void tst_Answers::blankAnswerIsNeverRight()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(QString, answer);
+    QFETCH(bool, right);
+    Run run;
+    ExerciseWindow *window = openActive(run, exercise);
+    QVERIFY(window);
+    const auto [i, j] = dealUntil(window, [=](int a, int b) { return result(exercise, a, b) == 0; });
+    QVERIFY(i);
+    clickPool(window, i);
+    clickPool(window, j);
+    if (!answer.isEmpty())
+        type(answer);
+    QCOMPARE(text(window, kText20), answer);
+    click(window, kOk);
+    QCOMPARE(scoreBoard(window), right ? kRightFirst : kWrongFirst);
+    QCOMPARE(text(window, kText20), right ? QString() : answer);
+}
+
+// A wrong answer keeps the pair and the answer, with the focus back in the
+// box and the answer selected: the correction is typed straight over it,
+// and the same pair is judged again. One wrong and one right for one pair.
+void tst_Answers::wrongAnswerStaysForACorrection()
+{
+    QFETCH(Exercise, exercise);
+    Run run;
+    ExerciseWindow *window = openActive(run, exercise);
+    QVERIFY(window);
+    const QStringList pool = poolTexts(window);
+    const int v = result(exercise, poolValueAt(window, 3), poolValueAt(window, 10));
+    const QString wrong = QString::number(v - 1);
+    clickPool(window, 3);
+    clickPool(window, 10);
+    type(wrong);
+    click(window, kOk);
+
+    QCOMPARE(scoreBoard(window), kWrongFirst);
+    QCOMPARE(text(window, kFirstSlot), pool[2]);
+    QCOMPARE(text(window, kSecondSlot), pool[9]);
+    QCOMPARE(text(window, kText20), wrong);
+    QCOMPARE(focusName(), kText20);
+    QCOMPARE(box(window, kText20)->selectedText(), wrong);
+    QCOMPARE(enabledPoolBoxes(window), 12);
+
+    type(QString::number(v));
+    QCOMPARE(text(window, kText20), QString::number(v));
+    click(window, kOk);
+    QCOMPARE(scoreBoard(window), kWrongThenRight);
+    QCOMPARE(text(window, kFirstSlot), QString());
+    QCOMPARE(text(window, kSecondSlot), QString());
+    QCOMPARE(text(window, kText20), QString());
+    QStringList usedUp = pool;
+    usedUp[2] = usedUp[9] = QString();
+    QCOMPARE(poolTexts(window), usedUp);
+}
+
+// After a wrong answer the pupil starts a new pair instead: the first pick
+// gives the kept pair back to its boxes, so no number is lost, and selects
+// the old answer, so the new one replaces it instead of running on from it.
 void tst_Answers::newPairAfterAWrongAnswer()
 {
     QFETCH(Exercise, exercise);
     Run run;
-    ExerciseWindow *window = open(run, exercise);
+    ExerciseWindow *window = openActive(run, exercise);
     QVERIFY(window);
-    QStringList pool = poolTexts(window);
+    const QStringList pool = poolTexts(window);
+    const QString wrong = QString::number(result(exercise, poolValueAt(window, 1), poolValueAt(window, 2)) + 1);
     clickPool(window, 1);
     clickPool(window, 2);
-    type(QString::number(result(exercise, poolValueAt(window, 1), poolValueAt(window, 2)) + 1));
-    click(window, u"Command1"_s);
+    type(wrong);
+    click(window, kOk);
     QCOMPARE(scoreBoard(window), kWrongFirst);
 
-    const int v = result(exercise, poolValueAt(window, 11), poolValueAt(window, 12));
     clickPool(window, 11);
-    QCOMPARE(text(window, u"Text13"_s), pool[10]);
-    QCOMPARE(text(window, u"Text14"_s), pool[1]);
+    QStringList expected = pool;
+    expected[10].clear();
+    QCOMPARE(poolTexts(window), expected);
+    QCOMPARE(text(window, kFirstSlot), pool[10]);
+    QCOMPARE(text(window, kSecondSlot), QString());
+    QCOMPARE(focusName(), kText20);
+    QCOMPARE(box(window, kText20)->selectedText(), wrong);
+
     clickPool(window, 12);
-    QCOMPARE(text(window, u"Text14"_s), pool[11]);
-    pool[0] = pool[1] = pool[10] = pool[11] = QString();
-    QCOMPARE(poolTexts(window), pool);
-
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    type(QString::number(v));
-    click(window, u"Command1"_s);
+    expected[11].clear();
+    QCOMPARE(poolTexts(window), expected);
+    QCOMPARE(text(window, kSecondSlot), pool[11]);
+    const QString v = QString::number(result(exercise, *poolValue(pool[10]), *poolValue(pool[11])));
+    type(v);
+    QCOMPARE(text(window, kText20), v);
+    click(window, kOk);
     QCOMPARE(scoreBoard(window), kWrongThenRight);
-    QCOMPARE(poolTexts(window), pool);
-
-    click(window, u"Command2"_s);
-    for (const QString &number : poolTexts(window))
-        QVERIFY2(poolValue(number), qPrintable(number));
+    QCOMPARE(poolTexts(window), expected);
 }
 
-// The answer box takes typing all through the pauses of "Ok"; what was
-// typed in the second one, while the pool is open again, goes with the
-// right answer.
-void tst_Answers::typingDuringThePausesIsClearedWithARightAnswer()
+void tst_Answers::typingDuringThePauses_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<bool>("right");
+    for (Exercise e : {Exercise::Somma, Exercise::Differenza}) {
+        QTest::addRow("%s, right", qPrintable(nameOf(e))) << e << true;
+        QTest::addRow("%s, wrong", qPrintable(nameOf(e))) << e << false;
+    }
+}
+
+// The judgement selects the answer it judged, and the box takes typing all
+// through the pauses while the pool stays locked: typing in the first pause
+// replaces the answer, in the second it runs on. A right answer empties the
+// box of it all; after a wrong one it stays, selected for the next try.
+void tst_Answers::typingDuringThePauses()
 {
     QFETCH(Exercise, exercise);
+    QFETCH(bool, right);
     Run run;
-    ExerciseWindow *window = open(run, exercise);
+    ExerciseWindow *window = openActive(run, exercise);
     QVERIFY(window);
-    const int v = result(exercise, poolValueAt(window, 4), poolValueAt(window, 5));
-    clickPool(window, 4);
-    clickPool(window, 5);
-    type(QString::number(v));
+    const Pair pair = preparePair(window, exercise, right);
+    QVERIFY(pair);
 
-    int firstPauseLooks = 0;
-    int answerBoxDisabled = 0;
-    QString typedInPause;
-    WhilePausing pupilTypes([&] {
-        if (!control(window, u"Text20"_s)->isEnabled())
-            ++answerBoxDisabled;
-        if (poolLocked(window)) {
-            ++firstPauseLooks;
-            return true;
-        }
-        retype(window, u"77"_s);
-        typedInPause = text(window, u"Text20"_s);
-        return false;
-    });
-    click(window, u"Command1"_s);
+    QStringList typedInPauses;
+    QList<int> enabledPoolBoxesThen;
+    auto typeInPause = [&](const QString &keys) {
+        type(keys);
+        typedInPauses << u"%1 in pause %2"_s.arg(text(window, kText20)).arg(pausesRunning());
+        enabledPoolBoxesThen << enabledPoolBoxes(window);
+    };
+    QTimer::singleShot(100, window, [&] { typeInPause(u"77"_s); });
+    QTimer::singleShot(450, window, [&] { typeInPause(u"8"_s); });
+    click(window, kOk);
+    QVERIFY(pausesOver());
 
-    QVERIFY(firstPauseLooks > 0);
-    QCOMPARE(answerBoxDisabled, 0);
-    QCOMPARE(typedInPause, u"77"_s);
-    QCOMPARE(text(window, u"Text20"_s), QString());
-    QCOMPARE(scoreBoard(window), kRightFirst);
+    QCOMPARE(typedInPauses, (QStringList{u"77 in pause 1"_s, u"778 in pause 1"_s}));
+    QCOMPARE(enabledPoolBoxesThen, (QList<int>{0, 0}));
+    QCOMPARE(scoreBoard(window), right ? kRightFirst : kWrongFirst);
+    QCOMPARE(text(window, kText20), right ? QString() : u"778"_s);
+    QCOMPARE(focusName(), kText20);
+    QCOMPARE(box(window, kText20)->selectedText(), right ? QString() : u"778"_s);
 }
 
 QTEST_MAIN(tst_Answers)
