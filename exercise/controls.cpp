@@ -3,12 +3,50 @@
 #include "exercise/flat_button.h"
 #include "exercise/text_box.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace controls {
 
+namespace {
+
+constexpr double kSmallestShare = 0.6;  // of the size a control asks for
+constexpr double kStep = 0.25;          // points
+
+// Makes `control`'s font smaller in small steps for as long as `fits` says
+// the text does not fit at that font.
+template <class Fits>
+void shrinkUntil(QWidget *control, Fits fits)
+{
+    QFont f = control->font();
+    const double asked = f.pointSizeF();
+    while (!fits(f) && f.pointSizeF() - kStep >= asked * kSmallestShare)
+        f.setPointSizeF(f.pointSizeF() - kStep);
+    control->setFont(f);
+}
+
+// A wrapped label must show all its lines; a one-line sign must have its
+// ink inside the box, even if its line height is taller than the box.
+bool labelFits(const QLabel *label, const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    const QString &text = label->text();
+    if (label->wordWrap()) {
+        const QRect needs = metrics.boundingRect(QRect(0, 0, label->width(), 100000),
+                                                 int(label->alignment()) | Qt::TextWordWrap, text);
+        return needs.width() <= label->width() && needs.height() <= label->height();
+    }
+    const int left = label->alignment() & Qt::AlignHCenter ? (label->width() - metrics.horizontalAdvance(text)) / 2 : 0;
+    const QRect ink = metrics.tightBoundingRect(text).translated(left, metrics.ascent());
+    return label->rect().contains(ink);
+}
+
+} // namespace
+
 QLabel *label(QWidget *parent, const char *name, const QString &text, layout::Rect where, layout::Font font,
-              Qt::Alignment alignment, bool wrap)
+              Qt::Alignment alignment, bool wrap, Fit fit)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -18,6 +56,8 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, layout::Re
     label->setAlignment(alignment);
     label->setWordWrap(wrap);
     label->setTextFormat(Qt::PlainText);
+    if (fit == Fit::Whole)
+        shrinkUntil(label, [label](const QFont &f) { return labelFits(label, f); });
     return label;
 }
 
@@ -29,6 +69,11 @@ FlatButton *button(QWidget *parent, const char *name, const QString &caption, co
     button->setAccessibleName(accessibleName);
     button->setGeometry(layout::toPixels(where));
     button->setFont(layout::toFont(font));
+    // Two pixels clear of the edges, where the focus mark runs.
+    shrinkUntil(button, [button](const QFont &f) {
+        const QFontMetrics metrics(f);
+        return metrics.horizontalAdvance(button->text()) + 4 <= button->width() && metrics.height() <= button->height();
+    });
     return button;
 }
 
@@ -50,6 +95,9 @@ TextBox *box(QWidget *parent, const char *name, const QString &accessibleName, l
     if (look.text)
         palette.setColor(QPalette::Text, layout::bgr(*look.text));
     box->setPalette(palette);
+    shrinkUntil(box, [box, &look](const QFont &f) {
+        return std::all_of(look.shows.begin(), look.shows.end(), [&](const QString &t) { return box->fits(t, f); });
+    });
     return box;
 }
 

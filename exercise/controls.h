@@ -6,6 +6,7 @@
 #include "exercise/layout.h"
 
 #include <QPalette>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -17,8 +18,14 @@ class TextBox;
 
 namespace controls {
 
+// Every label, button and box keeps the font size of its table row unless
+// the font the system substitutes is too wide for the box: then only that
+// control's font is made smaller, as far as needed. `Fit::None` is for a
+// label drawn partly under its neighbour by design.
+enum class Fit { Whole, None };
+
 QLabel *label(QWidget *parent, const char *name, const QString &text, layout::Rect where, layout::Font font,
-              Qt::Alignment alignment, bool wrap = false);
+              Qt::Alignment alignment, bool wrap = false, Fit fit = Fit::Whole);
 
 FlatButton *button(QWidget *parent, const char *name, const QString &caption, const QString &accessibleName,
                    layout::Rect where, layout::Font font, std::uint32_t fill);
@@ -26,10 +33,12 @@ FlatButton *button(QWidget *parent, const char *name, const QString &caption, co
 // A single-line box with its text centred; its fill and text colour are the
 // theme's unless given. `made` is a box of a kind of its own (a pool box),
 // made without a parent; by default a plain TextBox.
+// `shows` are the widest texts the box must show whole.
 struct BoxLook {
     layout::Font font;
     std::optional<std::uint32_t> fill = std::nullopt;
     std::optional<std::uint32_t> text = std::nullopt;
+    QStringList shows = {};
 };
 TextBox *box(QWidget *parent, const char *name, const QString &accessibleName, layout::Rect where,
              const BoxLook &look, TextBox *made = nullptr);

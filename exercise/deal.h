@@ -4,6 +4,7 @@
 // shared generator, apart from any widget.
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -21,5 +22,9 @@ using Row = std::array<QString, kSize>;
 // from 1 to 99; a sign draw below one half gives "+", from one half up "-".
 // Each text is the sign, a blank and the digits: "+ 7", "- 45".
 Row deal(const Draws &draws);
+
+// Every text a deal can give, "+ 1" to "- 99": what a pool box or a slot
+// may have to show.
+const QStringList &everyText();
 
 } // namespace pool

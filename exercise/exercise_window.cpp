@@ -2,6 +2,7 @@
 
 #include "exercise/controls.h"
 #include "exercise/flat_button.h"
+#include "exercise/outcome_banner.h"
 #include "exercise/pool_box.h"
 #include "exercise/random.h"
 #include "exercise/score_board.h"
@@ -62,7 +63,8 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout &l, QWidget *parent) : QWidg
     for (int k = 1; k <= kPoolSize; ++k) {
         const Rect where{{l.pool.x + kPoolStep * (k - 1), l.pool.y}, kPoolBox};
         auto *box = new PoolBox;
-        controls::box(this, qPrintable(u"Text%1"_s.arg(k)), u"Numero %1"_s.arg(k), where, {kPoolFont}, box);
+        controls::box(this, qPrintable(u"Text%1"_s.arg(k)), u"Numero %1"_s.arg(k), where,
+                      {.font = kPoolFont, .shows = pool::everyText()}, box);
         // The numbers keep their blue while the window is in the background;
         // a locked pool greys them like any disabled box.
         QPalette palette = box->palette();
@@ -73,8 +75,10 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout &l, QWidget *parent) : QWidg
         m_pool[static_cast<std::size_t>(k - 1)] = box;
     }
 
-    Text13 = controls::box(this, "Text13", u"Primo numero"_s, {l.firstSlot, kSlot}, {kSlotFont, kFirstSlotFill, kSlotText});
-    Text14 = controls::box(this, "Text14", u"Secondo numero"_s, {l.secondSlot, kSlot}, {kSlotFont, kSecondSlotFill, kSlotText});
+    Text13 = controls::box(this, "Text13", u"Primo numero"_s, {l.firstSlot, kSlot},
+                           {kSlotFont, kFirstSlotFill, kSlotText, pool::everyText()});
+    Text14 = controls::box(this, "Text14", u"Secondo numero"_s, {l.secondSlot, kSlot},
+                           {kSlotFont, kSecondSlotFill, kSlotText, pool::everyText()});
     for (TextBox *slot : {Text13, Text14}) {
         QPalette palette = slot->palette();
         controls::sameLookWhenDisabled(palette);
@@ -82,8 +86,8 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout &l, QWidget *parent) : QWidg
         slot->setEnabled(false);
     }
 
-    Text15 = controls::box(this, "Text15", u"Esito"_s, l.banner, {kBannerFont, kBannerFill, kBannerText});
-    Text15->setFocusPolicy(Qt::NoFocus);
+    Text15 = controls::box(this, "Text15", u"Esito"_s, l.banner,
+                           {kBannerFont, kBannerFill, kBannerText, {u"ESATTO!!"_s, u"ERRATO!!"_s}}, new OutcomeBanner);
     Text15->setVisible(false);
 
     Command1 = controls::button(this, "Command1", u"Ok"_s, u"Ok"_s, {l.ok, kOk}, kOkFont, kOkFill);
@@ -97,6 +101,8 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout &l, QWidget *parent) : QWidg
 
     Label5 = controls::label(this, "Label5", QString::fromUtf16(l.instructionText), l.instructions, kInstructionFont,
                              Qt::AlignLeft | Qt::AlignTop, true);
+    // A screen reader reads the instructions with the window's title.
+    setAccessibleDescription(Label5->text());
 }
 
 ExerciseWindow::~ExerciseWindow() = default;
@@ -231,8 +237,18 @@ bool ExerciseWindow::Judging() const
 
 void ExerciseWindow::LockPool()
 {
-    for (PoolBox *box : m_pool)
-        box->setEnabled(false);
+    // The box with the focus goes last: the focus then leaves the pool in one
+    // step, instead of hopping through every box still enabled (and a screen
+    // reader announcing each of them).
+    PoolBox *focused = nullptr;
+    for (PoolBox *box : m_pool) {
+        if (box->hasFocus())
+            focused = box;
+        else
+            box->setEnabled(false);
+    }
+    if (focused)
+        focused->setEnabled(false);
 }
 
 void ExerciseWindow::UnlockPool()

@@ -1,8 +1,8 @@
 #include "exercise/flat_button.h"
 
+#include "exercise/focus_mark.h"
+
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 FlatButton::FlatButton(const QString &caption, const QColor &fill, QWidget *parent)
     : QPushButton(caption, parent), m_fill(fill)
@@ -29,11 +29,6 @@ void FlatButton::paintEvent(QPaintEvent *)
     const QRect label = isDown() ? all.translated(1, 1) : all;
     painter.drawText(label, Qt::AlignCenter | Qt::TextShowMnemonic, text());
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = all.adjusted(3, 3, -3, -3);
-        option.backgroundColor = m_fill;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
+    if (focus_mark::shown(this))
+        focus_mark::draw(painter, all);
 }

@@ -1,6 +1,10 @@
 #include "exercise/pool_box.h"
 
+#include "exercise/focus_mark.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 PoolBox::PoolBox(QWidget *parent) : TextBox(parent)
 {
@@ -42,4 +46,32 @@ void PoolBox::mouseDoubleClickEvent(QMouseEvent *event)
 void PoolBox::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept();
+}
+
+void PoolBox::press()
+{
+    if (isEnabled())
+        emit clicked();
+}
+
+// Space picks, as it presses a button; a held key does not pick again and
+// again. Every other key does what it does in a read-only box.
+void PoolBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            press();
+        return;
+    }
+    TextBox::keyPressEvent(event);
+}
+
+void PoolBox::paintEvent(QPaintEvent *event)
+{
+    TextBox::paintEvent(event);
+    if (focus_mark::shown(this)) {
+        QPainter painter(this);
+        focus_mark::draw(painter, rect());
+    }
 }

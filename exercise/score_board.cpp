@@ -55,7 +55,9 @@ ScoreBoard::ScoreBoard(layout::Point at, QWidget *parent) : QGroupBox(u"Esito"_s
         controls::label(this, caption.name, QString::fromUtf16(caption.text), caption.where, caption.font,
                         caption.alignment);
     auto box = [this](const Box &row) {
-        return controls::box(this, row.name, QString::fromUtf16(row.accessibleName), row.where, {kScoreFont, row.fill});
+        // A full percentage is the widest figure a box shows in a lesson.
+        return controls::box(this, row.name, QString::fromUtf16(row.accessibleName), row.where,
+                             {kScoreFont, row.fill, std::nullopt, {u"100"_s}});
     };
     Text16 = box(kRightCount);
     Text17 = box(kWrongCount);

@@ -11,4 +11,15 @@ class TextBox : public QLineEdit
     Q_OBJECT
 public:
     explicit TextBox(QWidget *parent = nullptr);
+
+    // Where the box draws its text without scrolling it.
+    QRect textRoom() const;
+    // Whether `text` shows whole in the box, at `font`.
+    bool fits(const QString &text, const QFont &font) const;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    void showFromStart();
 };

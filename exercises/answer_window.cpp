@@ -26,9 +26,12 @@ AnswerWindow::AnswerWindow(const ExerciseLayout &common, const AnswerLayout &ans
     controls::label(this, "Label8", u")"_s, answer.closeFirst, kBracketFont, kLeft);
     controls::label(this, "Label10", operatorSign, answer.operatorSign, answer.operatorFont, answer.operatorAlignment);
     controls::label(this, "Label7", u"("_s, answer.openSecond, kBracketFont, kLeft);
-    controls::label(this, "Label9", u")("_s, answer.closeSecond, kBracketFont, kLeft);
+    // ")(" is wider than its box by design: the second slot covers the rest.
+    controls::label(this, "Label9", u")("_s, answer.closeSecond, kBracketFont, kLeft, false, controls::Fit::None);
     controls::label(this, "Label11", u"="_s, answer.equals, kEqualsFont, kLeft);
-    Text20 = controls::box(this, "Text20", u"Risposta"_s, answer.answerBox, {kAnswerFont, kAnswerFill, answer.answerText});
+    // The widest result of two pool numbers: -99 - 99.
+    Text20 = controls::box(this, "Text20", u"Risposta"_s, answer.answerBox,
+                           {kAnswerFont, kAnswerFill, answer.answerText, {u"-198"_s}});
     // The signs of the schema sit a few twips into the boxes beside them;
     // the boxes stay whole on top.
     Text13->raise();

@@ -45,7 +45,7 @@ const SymbolButton kSymbolButtons[] = {
 
 Confronto::Confronto(QWidget *parent) : ExerciseWindow(kConfrontoLayout, parent)
 {
-    Text20 = controls::box(this, "Text20", u"Simbolo"_s, kSymbolBox, {kSymbolBoxFont, kSymbolBoxFill, kSymbolBoxText});
+    Text20 = controls::box(this, "Text20", u"Simbolo"_s, kSymbolBox, {kSymbolBoxFont, kSymbolBoxFill, kSymbolBoxText, {u">"_s, u"<"_s, u"="_s}});
     Text20->setFrame(false);
     Text20->setEnabled(false);
 
