@@ -1,56 +1,119 @@
-// Start-up and the moves between the start menu and the exercise windows.
+// Start-up, the start menu and the moves between it and the exercise
+// windows: one window at a time, even when clicks queue up.
 
 #include "support/pupil.h"
 
+#include "exercise/random.h"
+
 #include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include <algorithm>
 
 using namespace pupil;
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The caption of the window that each menu button opens.
+QString windowCaption(Exercise exercise)
+{
+    switch (exercise) {
+    case Exercise::Concordi: return u"Scelta di Numeri Relativi Concordi"_s;
+    case Exercise::Discordi: return u"Scelta Numeri Relativi Discordi"_s;
+    case Exercise::Confronto: return u"Confronto di Numeri Relativi"_s;
+    case Exercise::Somma: return u"Somma di Numeri Relativi"_s;
+    case Exercise::Differenza: return u"Differenza di Numeri Relativi"_s;
+    }
+    return {};
+}
+
+QPushButton *menuButton(const QWidget *menu, Exercise exercise)
+{
+    for (QPushButton *b : menu->findChildren<QPushButton *>()) {
+        if (b->text() == nameOf(exercise))
+            return b;
+    }
+    return nullptr;
+}
+
+// A left click as the window system queues it: press and release wait in
+// the event queue, behind whatever else is waiting there, and reach the
+// button only when the event loop runs.
+void postClick(QWidget *target)
+{
+    const QPointF at = target->rect().center();
+    const QPointF global = target->mapToGlobal(at);
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, at, at, global, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, at, global, Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
+}
+
+} // namespace
 
 class tst_StartMenu : public QObject
 {
     Q_OBJECT
 private slots:
     void startsWithTheMenuAlone();
-    void eachButtonOpensItsExercise_data();
-    void eachButtonOpensItsExercise();
-    void menuAndBackKeepsEverything();
+    void menuTexts();
+    void eachButtonOpensItsExerciseOnce_data();
+    void eachButtonOpensItsExerciseOnce();
     void closeBoxOfAnExerciseActsAsMenu();
+    void twoQueuedMenuClicksOpenOneWindow();
+    void menuOnAHiddenWindowDoesNothing();
 };
 
-static QList<QWidget *> visibleWindows()
-{
-    QList<QWidget *> shown;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible())
-            shown << w;
-    }
-    return shown;
-}
-
+// Only the menu is shown, "Concordi" has the keyboard, and no exercise
+// window has been made yet.
 void tst_StartMenu::startsWithTheMenuAlone()
 {
     Run run;
-    QCOMPARE(visibleWindows(), QList<QWidget *>{&run.menu()});
-    QCOMPARE(run.menu().windowTitle(), u"Numeri Relativi"_s);
-    QVERIFY(QTest::qWaitForWindowActive(&run.menu()));
-    QCOMPARE(QApplication::focusWidget(), control(&run.menu(), u"Command1"_s));
-    for (int e = 0; e < 5; ++e)
-        QVERIFY(!run.windows.exercise(Exercise(e)));
+    QCOMPARE(visibleWindows(), QList<QWidget *>{run.menu()});
+    QCOMPARE(run.menu()->windowTitle(), u"Numeri Relativi"_s);
+    QVERIFY(QTest::qWaitForWindowActive(run.menu()));
+    QCOMPARE(QApplication::focusWidget(), menuButton(run.menu(), Exercise::Concordi));
+    QCOMPARE(exerciseWindows(), QList<ExerciseWindow *>{});
 }
 
-void tst_StartMenu::eachButtonOpensItsExercise_data()
+// The title, the five captions from top to bottom, the credit line.
+void tst_StartMenu::menuTexts()
+{
+    Run run;
+    const QWidget *menu = run.menu();
+    auto *title = menu->findChild<QLabel *>(u"Label1"_s);
+    auto *credit = menu->findChild<QLabel *>(u"Label2"_s);
+    QVERIFY(title);
+    QVERIFY(credit);
+    QCOMPARE(title->text(), u"ESERCIZI CON NUMERI RELATIVI"_s);
+    QCOMPARE(credit->text(), u"Versione 1.0"_s);
+
+    QList<QPushButton *> buttons = menu->findChildren<QPushButton *>();
+    std::sort(buttons.begin(), buttons.end(), [](const QWidget *a, const QWidget *b) { return a->y() < b->y(); });
+    QStringList captions;
+    QStringList names;
+    for (const QPushButton *b : std::as_const(buttons)) {
+        captions << b->text();
+        names << b->objectName();
+    }
+    QCOMPARE(captions, (QStringList{u"Concordi"_s, u"Discordi"_s, u"Confronto"_s, u"Somma"_s, u"Differenza"_s}));
+    QCOMPARE(names, (QStringList{u"Command1"_s, u"Command2"_s, u"Command3"_s, u"Command4"_s, u"Command5"_s}));
+}
+
+void tst_StartMenu::eachButtonOpensItsExerciseOnce_data()
 {
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("Concordi") << Exercise::Concordi << u"Scelta di Numeri Relativi Concordi"_s;
-    QTest::newRow("Discordi") << Exercise::Discordi << u"Scelta Numeri Relativi Discordi"_s;
-    QTest::newRow("Confronto") << Exercise::Confronto << u"Confronto di Numeri Relativi"_s;
-    QTest::newRow("Somma") << Exercise::Somma << u"Somma di Numeri Relativi"_s;
-    QTest::newRow("Differenza") << Exercise::Differenza << u"Differenza di Numeri Relativi"_s;
+    for (Exercise e : allExercises())
+        QTest::newRow(qPrintable(nameOf(e))) << e << windowCaption(e);
 }
 
-void tst_StartMenu::eachButtonOpensItsExercise()
+// The button's window alone comes up, made and loaded with a dealt row.
+// Pressed again after "Menu", the button brings back the same window
+// without loading it again: nothing is seeded and nothing dealt.
+void tst_StartMenu::eachButtonOpensItsExerciseOnce()
 {
     QFETCH(Exercise, exercise);
     QFETCH(QString, caption);
@@ -59,46 +122,80 @@ void tst_StartMenu::eachButtonOpensItsExercise()
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), caption);
     QCOMPARE(visibleWindows(), QList<QWidget *>{window});
-    QVERIFY(window->isLoaded());
-    // No other exercise window came into being with it.
-    for (int e = 0; e < 5; ++e) {
-        if (Exercise(e) != exercise)
-            QVERIFY(!run.windows.exercise(Exercise(e)));
-    }
+    QCOMPARE(exerciseWindows(), QList<ExerciseWindow *>{window});
+    QCOMPARE(poolNumbers(window), ExerciseWindow::kPoolSize);
+    const QStringList shown = everything(window);
 
     run.backToMenu(window);
-    QCOMPARE(visibleWindows(), QList<QWidget *>{&run.menu()});
+    QCOMPARE(visibleWindows(), QList<QWidget *>{run.menu()});
+    shared_random::seed(7);
+    const double untouched = shared_random::next();
+    shared_random::seed(7);
     QCOMPARE(run.open(exercise), window);
     QCOMPARE(visibleWindows(), QList<QWidget *>{window});
+    QCOMPARE(exerciseWindows(), QList<ExerciseWindow *>{window});
+    QCOMPARE(everything(window), shown);
+    QCOMPARE(shared_random::next(), untouched);
 }
 
-void tst_StartMenu::menuAndBackKeepsEverything()
-{
-    Run run;
-    ExerciseWindow *window = run.open(Exercise::Concordi);
-    const QStringList pool = poolTexts(window);
-    clickPool(window, 3);
-    QCOMPARE(text(window, u"Text13"_s), pool[2]);
-    run.backToMenu(window);
-    QVERIFY(window->isHidden());
-    QCOMPARE(run.open(Exercise::Concordi), window);
-    QStringList expected = pool;
-    expected[2].clear();
-    QCOMPARE(poolTexts(window), expected);
-    QCOMPARE(text(window, u"Text13"_s), pool[2]);
-    QCOMPARE(window->pickCount(), 1);
-}
-
+// The frame's close box hides the window as "Menu" does, keeps its state,
+// and brings the start menu back.
 void tst_StartMenu::closeBoxOfAnExerciseActsAsMenu()
 {
     Run run;
-    ExerciseWindow *window = run.open(Exercise::Somma);
-    const QStringList pool = poolTexts(window);
-    QVERIFY(window->close() == false);
+    const Exercise exercise = Exercise::Somma;
+    ExerciseWindow *window = run.open(exercise);
+    QVERIFY(window);
+    clickPool(window, 4);
+    QVERIFY(pausesOver());
+    type(u"12"_s);
+    QCOMPARE(text(window, kText20), u"12"_s);
+    const QStringList before = everything(window);
+    QVERIFY(!window->close());
     QVERIFY(window->isHidden());
-    QCOMPARE(visibleWindows(), QList<QWidget *>{&run.menu()});
-    QCOMPARE(run.open(Exercise::Somma), window);
-    QCOMPARE(poolTexts(window), pool);
+    QCOMPARE(visibleWindows(), QList<QWidget *>{run.menu()});
+    QCOMPARE(run.open(exercise), window);
+    QCOMPARE(everything(window), before);
+}
+
+// Two buttons clicked before the first click is handled: the first hides
+// the menu and opens its exercise; the second arrives at a hidden menu and
+// opens nothing, not even a window of its own.
+void tst_StartMenu::twoQueuedMenuClicksOpenOneWindow()
+{
+    Run run;
+    const Exercise first = allExercises().first();
+    const Exercise second = allExercises().last();
+    postClick(menuButton(run.menu(), first));
+    postClick(menuButton(run.menu(), second));
+    QCoreApplication::processEvents();
+    QTest::qWait(50);
+
+    const QList<ExerciseWindow *> made = exerciseWindows();
+    QCOMPARE(made.size(), 1);
+    QCOMPARE(made.first()->windowTitle(), windowCaption(first));
+    QCOMPARE(visibleWindows(), QList<QWidget *>{made.first()});
+}
+
+// A "Menu" click still on its way to a window that has been left already:
+// the start menu does not come up beside the exercise opened since.
+void tst_StartMenu::menuOnAHiddenWindowDoesNothing()
+{
+    Run run;
+    const Exercise left = allExercises().first();
+    const Exercise opened = allExercises().last();
+    ExerciseWindow *window = run.open(left);
+    QVERIFY(window);
+    postClick(button(window, kMenu));
+    postClick(menuButton(run.menu(), opened));
+    postClick(button(window, kMenu));
+    QCoreApplication::processEvents();
+    QTest::qWait(50);
+
+    const QList<QWidget *> shown = visibleWindows();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first()->windowTitle(), windowCaption(opened));
+    QVERIFY(window->isHidden());
 }
 
 QTEST_MAIN(tst_StartMenu)
