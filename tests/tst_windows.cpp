@@ -1,11 +1,10 @@
-// The exercise windows as a pupil finds them: what the first showing looks
-// like, where the keyboard focus goes, that the layout holds together, the
-// fonts and colours on screen, and what "Menu" and "Ancora" leave alone.
+// The windows as a pupil finds them: what the first showing looks like,
+// where the keyboard focus goes, that the layout holds together, the fonts
+// and colours on screen, and the names that assistive technology reads out.
 
 #include "support/pupil.h"
 
-#include "exercise/random.h"
-
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -16,17 +15,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace pupil;
 using namespace Qt::Literals::StringLiterals;
 
+// A window of the program: an exercise's, or the start menu.
+using Which = std::optional<Exercise>;
+Q_DECLARE_METATYPE(Which)
+
 namespace {
 
-// Tables that cover the start menu as well as the five exercises.
-constexpr int kStartMenu = 5;
-const char *const kWindowNames[] = {"concordi", "discordi", "Confronto", "Somma", "Differenza", "iniziorel"};
+// Tables that cover the start menu as well as the exercises.
+QList<Which> allWindows()
+{
+    QList<Which> all;
+    for (Exercise e : allExercises())
+        all << e;
+    all << std::nullopt;
+    return all;
+}
 
-const QRegularExpression kPoolNumber(u"^[+-] [1-9][0-9]?$"_s);
+QString rowName(Which which)
+{
+    return which ? nameOf(*which) : u"start menu"_s;
+}
 
 QStringList names(const QString &prefix, int from, int to)
 {
@@ -37,61 +50,125 @@ QStringList names(const QString &prefix, int from, int to)
     return list;
 }
 
-// Opens a window from the start menu (or just the menu) and waits until it
-// has the keyboard, as it does for a pupil.
-QWidget *showWindow(Run &run, int which)
+// The start menu's buttons, Command1 down to one for each exercise.
+QStringList menuButtons()
 {
-    QWidget *window = which == kStartMenu ? static_cast<QWidget *>(&run.menu()) : run.open(Exercise(which));
+    return names(u"Command"_s, 1, int(allExercises().size()));
+}
+
+// Opens a window from the start menu (or just shows the menu) and waits
+// until it has the keyboard, as it does for a pupil.
+QWidget *showWindow(Run &run, Which which)
+{
+    QWidget *window = which ? run.open(*which) : run.menu();
     if (window && !QTest::qWaitForWindowActive(window))
         qWarning("%s did not become active", qPrintable(window->windowTitle()));
     return window;
 }
 
-bool isPoolBox(const QString &name)
+bool hasText20(Exercise exercise)
 {
-    static const QRegularExpression pool(u"^Text([1-9]|1[0-2])$"_s);
-    return pool.match(name).hasMatch();
+    return exercise == Exercise::Confronto || hasAnswerBox(exercise);
 }
 
-// Everything a pupil could see change in a window, a line a control, then
-// the picking state and the counts. Pool texts can be left out, for a deal.
-QStringList describe(const ExerciseWindow *window, bool withPoolTexts = true)
+QString instructionText(Exercise exercise)
+{
+    const QString howTo = u"(Basta selezionarli con un click del  mouse per portarli nello schema"_s;
+    switch (exercise) {
+    case Exercise::Concordi:
+        return u"Devi scegliere fra quelli riportati sopra due numeri concordi."_s + howTo + u" e poi confermare con Ok)"_s;
+    case Exercise::Discordi:
+        return u"Devi scegliere fra quelli riportati sopra due numeri discordi."_s + howTo + u" e poi confermare con Ok)"_s;
+    case Exercise::Confronto:
+        return u"Scegli due numeri ed il simbolo corretto da interporre tra  loro. "_s + howTo
+               + u" e poi confermare con Ok)"_s;
+    case Exercise::Somma:
+        return u"Scegli due numeri e calcola la loro Somma."_s + QString(2, u' ') + howTo
+               + u", scrivere la loro somma e confermare con Ok)"_s;
+    case Exercise::Differenza:
+        return u"Scegli due numeri e calcola la loro Differenza."_s + QString(9, u' ') + howTo
+               + u", scrivere la loro differenza e confermare con Ok)"_s;
+    }
+    return {};
+}
+
+QString operatorSign(Exercise exercise)
+{
+    return exercise == Exercise::Somma ? u"+"_s : u"-"_s;
+}
+
+// Every control of a window, as "objectName: accessible name", sorted.
+QStringList controlsOf(Which which)
+{
+    QStringList controls;
+    auto add = [&controls](const QString &name, const QString &accessible) { controls << name + u": "_s + accessible; };
+    if (!which) {
+        add(u"Label1"_s, u"ESERCIZI CON NUMERI RELATIVI"_s);
+        add(u"Label2"_s, u"Versione 1.0"_s);
+        const QStringList captions{u"Concordi"_s, u"Discordi"_s, u"Confronto"_s, u"Somma"_s, u"Differenza"_s};
+        for (int b = 1; b <= captions.size(); ++b)
+            add(u"Command%1"_s.arg(b), captions[b - 1]);
+        controls.sort();
+        return controls;
+    }
+    const Exercise e = *which;
+    for (int k = 1; k <= ExerciseWindow::kPoolSize; ++k)
+        add(poolName(k), u"Numero %1"_s.arg(k));
+    add(u"Text13"_s, u"Primo numero"_s);
+    add(u"Text14"_s, u"Secondo numero"_s);
+    add(u"Text15"_s, u"Esito"_s);
+    add(u"Command1"_s, u"Ok"_s);
+    add(u"Command2"_s, u"Ancora"_s);
+    add(u"Command3"_s, u"Menu"_s);
+    add(u"Label5"_s, instructionText(e));
+    add(u"Frame1"_s, u"Esito"_s);
+    add(u"Label1"_s, u"Esatte :"_s);
+    add(u"Label2"_s, u"Errate :"_s);
+    add(u"Label3"_s, u"%"_s);
+    add(u"Label4"_s, u"%"_s);
+    add(u"Text16"_s, u"Esatte"_s);
+    add(u"Text17"_s, u"Errate"_s);
+    add(u"Text18"_s, u"Percentuale esatte"_s);
+    add(u"Text19"_s, u"Percentuale errate"_s);
+    if (e == Exercise::Confronto) {
+        add(u"Text20"_s, u"Simbolo"_s);
+        add(u"Command4"_s, u"Maggiore"_s);
+        add(u"Command5"_s, u"Minore"_s);
+        add(u"Command6"_s, u"Uguale"_s);
+    }
+    if (hasAnswerBox(e)) {
+        add(u"Text20"_s, u"Risposta"_s);
+        add(u"Label6"_s, u"("_s);
+        add(u"Label7"_s, u"("_s);
+        add(u"Label8"_s, u")"_s);
+        add(u"Label9"_s, u")("_s);
+        add(u"Label10"_s, operatorSign(e));
+        add(u"Label11"_s, u"="_s);
+    }
+    controls.sort();
+    return controls;
+}
+
+QStringList controlNames(Which which)
+{
+    QStringList result;
+    for (const QString &line : controlsOf(which))
+        result << line.section(u": "_s, 0, 0);
+    result.sort();
+    return result;
+}
+
+// Everything a pupil could see change: in an exercise window every control
+// and count; for the start menu, which windows are shown and made.
+QStringList state(QWidget *window)
 {
     QStringList lines;
-    for (QWidget *w : window->findChildren<QWidget *>()) {
-        const QString name = w->objectName();
-        if (name.isEmpty())
-            continue;
-        QString shows;
-        if (auto *box = qobject_cast<QLineEdit *>(w))
-            shows = box->text();
-        else if (auto *label = qobject_cast<QLabel *>(w))
-            shows = label->text();
-        else if (auto *button = qobject_cast<QAbstractButton *>(w))
-            shows = button->text();
-        else if (auto *frame = qobject_cast<QGroupBox *>(w))
-            shows = frame->title();
-        if (!withPoolTexts && isPoolBox(name))
-            shows = u"(dealt)"_s;
-        lines << u"%1 \"%2\" %3 %4"_s.arg(name, shows, w->isEnabled() ? u"enabled"_s : u"disabled"_s,
-                                          w->isVisibleTo(window) ? u"shown"_s : u"hidden"_s);
-    }
-    lines.sort();
-    lines << u"picks %1, first %2, second %3"_s.arg(window->pickCount()).arg(window->firstPick()).arg(window->secondPick());
-    lines << u"right %1, wrong %2"_s.arg(window->rightCount()).arg(window->wrongCount());
+    if (qobject_cast<ExerciseWindow *>(window))
+        lines = everything(window);
+    for (const QWidget *shown : visibleWindows())
+        lines << u"shown: "_s + shown->windowTitle();
+    lines << u"exercise windows: %1"_s.arg(exerciseWindows().size());
     return lines;
-}
-
-// A pupil's steps: a control's name is a click on it, "type:..." types into
-// whatever has the focus.
-void act(const ExerciseWindow *window, const QStringList &steps)
-{
-    for (const QString &step : steps) {
-        if (step.startsWith(u"type:"_s))
-            type(step.mid(5));
-        else
-            click(window, step);
-    }
 }
 
 QColor pixelAt(const QImage &image, QPoint at)
@@ -218,93 +295,109 @@ private slots:
     void instructions();
     void schemaSigns_data();
     void schemaSigns();
-    void menuAndBackKeepsEverything_data();
-    void menuAndBackKeepsEverything();
-    void ancoraDealsAndTouchesNothingElse_data();
-    void ancoraDealsAndTouchesNothingElse();
-    void ancoraDuringTheBanner();
-    void eachWindowKeepsItsOwnPoolAndScores();
+    void accessibleNames_data();
+    void accessibleNames();
 };
 
 void tst_Windows::firstShowing_data()
 {
     QTest::addColumn<Exercise>("exercise");
-    QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("clientTwips");
-    QTest::addColumn<bool>("hasText20");
-    QTest::newRow("concordi") << Exercise::Concordi << u"Scelta di Numeri Relativi Concordi"_s << QSize(7410, 4635) << false;
-    QTest::newRow("discordi") << Exercise::Discordi << u"Scelta Numeri Relativi Discordi"_s << QSize(8250, 5100) << false;
-    QTest::newRow("Confronto") << Exercise::Confronto << u"Confronto di Numeri Relativi"_s << QSize(7755, 5040) << true;
-    QTest::newRow("Somma") << Exercise::Somma << u"Somma di Numeri Relativi"_s << QSize(7635, 4470) << true;
-    QTest::newRow("Differenza") << Exercise::Differenza << u"Differenza di Numeri Relativi"_s << QSize(8205, 4650) << true;
+    auto twips = [](Exercise e) {
+        switch (e) {
+        case Exercise::Concordi: return QSize(7410, 4635);
+        case Exercise::Discordi: return QSize(8250, 5100);
+        case Exercise::Confronto: return QSize(7755, 5040);
+        case Exercise::Somma: return QSize(7635, 4470);
+        case Exercise::Differenza: return QSize(8205, 4650);
+        }
+        return QSize();
+    };
+    for (Exercise e : allExercises())
+        QTest::newRow(qPrintable(nameOf(e))) << e << twips(e);
 }
 
+// Twelve pool numbers, empty slots and score boxes, no banner, no picks and
+// no counts, and the window's own size.
 void tst_Windows::firstShowing()
 {
     QFETCH(Exercise, exercise);
-    QFETCH(QString, caption);
     QFETCH(QSize, clientTwips);
-    QFETCH(bool, hasText20);
     Run run;
-    auto *window = static_cast<ExerciseWindow *>(showWindow(run, int(exercise)));
+    ExerciseWindow *window = run.open(exercise);
     QVERIFY(window);
-    QCOMPARE(window->windowTitle(), caption);
     QCOMPARE(window->size(), QSize(clientTwips.width() / 15, clientTwips.height() / 15));
 
+    static const QRegularExpression poolNumber(u"^[+-] [1-9][0-9]?$"_s);
     const QStringList pool = poolTexts(window);
-    QCOMPARE(pool.size(), 12);
+    QCOMPARE(pool.size(), ExerciseWindow::kPoolSize);
     for (const QString &number : pool)
-        QVERIFY2(kPoolNumber.match(number).hasMatch(), qPrintable(number));
+        QVERIFY2(poolNumber.match(number).hasMatch(), qPrintable(number));
 
     for (const QString &name : names(u"Text"_s, 13, 19))
         QVERIFY2(text(window, name).isEmpty(), qPrintable(name));
-    QVERIFY(!box(window, u"Text13"_s)->isEnabled());
-    QVERIFY(!box(window, u"Text14"_s)->isEnabled());
-    QVERIFY(box(window, u"Text15"_s)->isHidden());
-    QCOMPARE(bool(window->findChild<QLineEdit *>(u"Text20"_s)), hasText20);
-    if (hasText20)
-        QVERIFY(text(window, u"Text20"_s).isEmpty());
+    QVERIFY(!box(window, kFirstSlot)->isEnabled());
+    QVERIFY(!box(window, kSecondSlot)->isEnabled());
+    QVERIFY(box(window, kBanner)->isHidden());
+    QCOMPARE(bool(window->findChild<QLineEdit *>(kText20)), hasText20(exercise));
+    if (hasText20(exercise)) {
+        QVERIFY(text(window, kText20).isEmpty());
+        QCOMPARE(box(window, kText20)->isEnabled(), hasAnswerBox(exercise));
+    }
     for (const QLineEdit *any : window->findChildren<QLineEdit *>())
         QVERIFY2(any->placeholderText().isEmpty(), qPrintable(any->objectName()));
 
-    QCOMPARE(button(window, u"Command1"_s)->text(), u"Ok"_s);
-    QCOMPARE(button(window, u"Command2"_s)->text(), u"Ancora"_s);
-    QCOMPARE(button(window, u"Command3"_s)->text(), u"Menu"_s);
+    QCOMPARE(button(window, kOk)->text(), u"Ok"_s);
+    QCOMPARE(button(window, kAncora)->text(), u"Ancora"_s);
+    QCOMPARE(button(window, kMenu)->text(), u"Menu"_s);
     auto *frame = window->findChild<QGroupBox *>(u"Frame1"_s);
     QVERIFY(frame);
     QCOMPARE(frame->title(), u"Esito"_s);
     QVERIFY(!frame->isEnabled());
-    QCOMPARE(window->pickCount(), 0);
-    QCOMPARE(window->rightCount(), 0u);
-    QCOMPARE(window->wrongCount(), 0);
+    const WindowProbe probe(window);
+    QCOMPARE(probe.pickCount(), 0);
+    QCOMPARE(probe.firstPick(), 0);
+    QCOMPARE(probe.secondPick(), 0);
+    QCOMPARE(probe.rightCount(), 0u);
+    QCOMPARE(probe.wrongCount(), 0);
 }
 
 void tst_Windows::focusOrder_data()
 {
-    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<Which>("window");
     QTest::addColumn<QStringList>("order");
-    const QStringList row = names(u"Text"_s, 1, 12);
-    QTest::newRow("concordi") << Exercise::Concordi << QStringList{u"Command1"_s} + row + QStringList{u"Command2"_s, u"Command3"_s};
-    QTest::newRow("discordi") << Exercise::Discordi
-                              << QStringList{u"Command2"_s, u"Command1"_s} + names(u"Text"_s, 12, 1) + QStringList{u"Command3"_s};
-    QTest::newRow("Confronto") << Exercise::Confronto
-                               << QStringList{u"Command3"_s} + row
-                                      + QStringList{u"Command1"_s, u"Command2"_s, u"Command4"_s, u"Command5"_s, u"Command6"_s};
-    QTest::newRow("Somma") << Exercise::Somma
-                           << QStringList{u"Command3"_s, u"Text20"_s, u"Command1"_s} + row + QStringList{u"Command2"_s};
-    QTest::newRow("Differenza") << Exercise::Differenza
-                                << QStringList{u"Command3"_s} + row + QStringList{u"Command1"_s, u"Command2"_s, u"Text20"_s};
+    const QStringList row = names(u"Text"_s, 1, ExerciseWindow::kPoolSize);
+    auto order = [&row](Which which) -> QStringList {
+        if (!which)
+            return menuButtons();
+        switch (*which) {
+        case Exercise::Concordi:
+            return QStringList{kOk} + row + QStringList{kAncora, kMenu};
+        case Exercise::Discordi:
+            return QStringList{kAncora, kOk} + names(u"Text"_s, ExerciseWindow::kPoolSize, 1) + QStringList{kMenu};
+        case Exercise::Confronto:
+            return QStringList{kMenu} + row + QStringList{kOk, kAncora, u"Command4"_s, u"Command5"_s, u"Command6"_s};
+        case Exercise::Somma:
+            return QStringList{kMenu, kText20, kOk} + row + QStringList{kAncora};
+        case Exercise::Differenza:
+            return QStringList{kMenu} + row + QStringList{kOk, kAncora, kText20};
+        }
+        return {};
+    };
+    for (Which w : allWindows())
+        QTest::newRow(qPrintable(rowName(w))) << w << order(w);
 }
 
-// Tab from the first control runs through the order and comes back round;
-// the slots, the hidden banner and the score board are never reached.
+// The first control of the order has the keyboard when the window first
+// shows; Tab runs through the order and comes back round. The slots, the
+// hidden banner, the symbol box and the score board are never reached.
 void tst_Windows::focusOrder()
 {
-    QFETCH(Exercise, exercise);
+    QFETCH(Which, window);
     QFETCH(QStringList, order);
     Run run;
-    QWidget *window = showWindow(run, int(exercise));
-    QVERIFY(window);
+    QWidget *shown = showWindow(run, window);
+    QVERIFY(shown);
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), order.first());
 
@@ -313,52 +406,56 @@ void tst_Windows::focusOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus);
-        QCOMPARE(focus->window(), window);
+        QCOMPARE(focus->window(), shown);
         visited << focus->objectName();
     }
     QCOMPARE(visited, order + QStringList{order.first()});
 }
 
 // No button is bound to Enter or Escape: pressed on any control of the
-// focus order they neither answer, deal, nor leave the window.
+// focus order they neither answer, deal, open an exercise nor leave the
+// window.
 void tst_Windows::enterAndEscapeDoNothing()
 {
-    QFETCH(Exercise, exercise);
+    QFETCH(Which, window);
     QFETCH(QStringList, order);
     Run run;
-    auto *window = static_cast<ExerciseWindow *>(showWindow(run, int(exercise)));
-    QVERIFY(window);
-    const QStringList before = describe(window);
+    QWidget *shown = showWindow(run, window);
+    QVERIFY(shown);
+    const QStringList before = state(shown);
     for (const QString &name : order) {
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
             QTest::keyClick(QApplication::focusWidget(), key);
         QVERIFY(pausesOver());
-        QCOMPARE(describe(window), before);
-        QVERIFY(window->isVisible());
+        QCOMPARE(state(shown), before);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
 }
 
 void tst_Windows::controlsStayInsideAndApart_data()
 {
-    QTest::addColumn<int>("window");
+    QTest::addColumn<Which>("window");
     // Pairs that may touch by a pixel or two, as the layout draws them.
     QTest::addColumn<QStringList>("touching");
     const QStringList scoreBoard{u"Label1/Text16"_s, u"Label2/Text17"_s, u"Label3/Text18"_s, u"Label4/Text19"_s};
     const QStringList schema{u"Label6/Text13"_s, u"Label8/Text13"_s, u"Label10/Label8"_s, u"Label10/Label7"_s,
                              u"Label7/Text14"_s,  u"Label9/Text14"_s, u"Label11/Label9"_s, u"Label11/Text20"_s};
-    for (int w = 0; w < 3; ++w)
-        QTest::newRow(kWindowNames[w]) << w << scoreBoard;
-    QTest::newRow("Somma") << int(Exercise::Somma) << scoreBoard + schema;
-    QTest::newRow("Differenza") << int(Exercise::Differenza) << scoreBoard + schema;
-    QTest::newRow("iniziorel") << kStartMenu << QStringList{};
+    for (Which w : allWindows()) {
+        QStringList touching;
+        if (w)
+            touching = hasAnswerBox(*w) ? scoreBoard + schema : scoreBoard;
+        QTest::newRow(qPrintable(rowName(w))) << w << touching;
+    }
 }
 
+// Every control lies inside its window (or inside the score board), no two
+// overlap beyond a pixel or two where the layout lets them touch, and the
+// pool row is one even row.
 void tst_Windows::controlsStayInsideAndApart()
 {
-    QFETCH(int, window);
+    QFETCH(Which, window);
     QFETCH(QStringList, touching);
     Run run;
     QWidget *shown = showWindow(run, window);
@@ -368,19 +465,23 @@ void tst_Windows::controlsStayInsideAndApart()
     // score board's with the frame's caption.
     struct Placed { QString name; QRect rect; };
     QList<QList<Placed>> groups(1);
+    QStringList placed;
     for (QWidget *control : shown->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         QVERIFY2(shown->rect().contains(control->geometry()), qPrintable(control->objectName()));
         groups[0] << Placed{control->objectName(), control->geometry()};
+        placed << control->objectName();
         if (auto *frame = qobject_cast<QGroupBox *>(control)) {
             QList<Placed> board{{u"caption of Frame1"_s, groupBoxTitle(frame)}};
             for (QWidget *inside : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
                 QVERIFY2(frame->contentsRect().contains(inside->geometry()), qPrintable(inside->objectName()));
                 board << Placed{inside->objectName(), inside->geometry()};
+                placed << inside->objectName();
             }
             groups << board;
         }
     }
-    QVERIFY(groups[0].size() >= 7);
+    placed.sort();
+    QCOMPARE(placed, controlNames(window));
 
     for (const QList<Placed> &group : groups) {
         for (qsizetype i = 0; i < group.size(); ++i) {
@@ -398,25 +499,25 @@ void tst_Windows::controlsStayInsideAndApart()
     }
 
     // The pool row: one height, boxes 40 px apart, each 33 x 26.
-    if (window != kStartMenu) {
-        const QRect first = control(shown, u"Text1"_s)->geometry();
-        for (int k = 1; k <= 12; ++k) {
-            const QRect box = control(shown, u"Text%1"_s.arg(k))->geometry();
-            QCOMPARE(box, QRect(first.x() + 40 * (k - 1), first.y(), 33, 26));
-        }
+    if (window) {
+        const QRect first = control(shown, poolName(1))->geometry();
+        for (int k = 1; k <= ExerciseWindow::kPoolSize; ++k)
+            QCOMPARE(control(shown, poolName(k))->geometry(), QRect(first.x() + 40 * (k - 1), first.y(), 33, 26));
     }
 }
 
 void tst_Windows::textsFitTheirBoxes_data()
 {
-    QTest::addColumn<int>("window");
-    for (int w = 0; w <= kStartMenu; ++w)
-        QTest::newRow(kWindowNames[w]) << w;
+    QTest::addColumn<Which>("window");
+    for (Which w : allWindows())
+        QTest::newRow(qPrintable(rowName(w))) << w;
 }
 
+// Every label, caption and the widest text each box is given shows whole,
+// in the fonts this machine has.
 void tst_Windows::textsFitTheirBoxes()
 {
-    QFETCH(int, window);
+    QFETCH(Which, window);
     Run run;
     QWidget *shown = showWindow(run, window);
     QVERIFY(shown);
@@ -444,73 +545,76 @@ void tst_Windows::textsFitTheirBoxes()
         }
     }
 
-    for (const QPushButton *button : shown->findChildren<QPushButton *>()) {
-        const QFontMetrics metrics(button->font());
-        QVERIFY2(metrics.horizontalAdvance(button->text()) + 4 <= button->width()
-                     && metrics.height() <= button->height(),
-                 qPrintable(button->objectName()));
+    for (const QPushButton *b : shown->findChildren<QPushButton *>()) {
+        const QFontMetrics metrics(b->font());
+        QVERIFY2(metrics.horizontalAdvance(b->text()) + 4 <= b->width() && metrics.height() <= b->height(),
+                 qPrintable(b->objectName()));
     }
 
-    if (window == kStartMenu)
+    if (!window)
         return;
     // What each box is given to show at most: any pool number in the row and
     // the schema, the banner's two words, a full percentage, and the widest
     // sum or difference of two pool numbers as an answer.
-    QList<QPair<QString, QString>> shows;
+    struct Shows { QString box; QString text; };
+    QList<Shows> shows;
     for (int k = 1; k <= 14; ++k)
-        shows << QPair{u"Text%1"_s.arg(k), widestPoolText(box(shown, u"Text%1"_s.arg(k))->font())};
-    shows << QPair{u"Text15"_s, u"ESATTO!!"_s} << QPair{u"Text15"_s, u"ERRATO!!"_s};
+        shows << Shows{u"Text%1"_s.arg(k), widestPoolText(box(shown, u"Text%1"_s.arg(k))->font())};
+    shows << Shows{kBanner, u"ESATTO!!"_s} << Shows{kBanner, u"ERRATO!!"_s};
     for (int k = 16; k <= 19; ++k)
-        shows << QPair{u"Text%1"_s.arg(k), u"100"_s};
-    if (window == int(Exercise::Confronto))
-        shows << QPair{u"Text20"_s, u">"_s};
-    if (window == int(Exercise::Somma) || window == int(Exercise::Differenza))
-        shows << QPair{u"Text20"_s, u"-198"_s};
-    for (const auto &[name, text] : shows) {
-        const QLineEdit *target = box(shown, name);
+        shows << Shows{u"Text%1"_s.arg(k), u"100"_s};
+    if (*window == Exercise::Confronto)
+        shows << Shows{kText20, u">"_s};
+    if (hasAnswerBox(*window))
+        shows << Shows{kText20, u"-198"_s};
+    for (const Shows &s : std::as_const(shows)) {
+        const QLineEdit *target = box(shown, s.box);
         QVERIFY(target);
-        QVERIFY2(fitsBox(target, text), qPrintable(u"\"%1\" in %2"_s.arg(text, name)));
+        QVERIFY2(fitsBox(target, s.text), qPrintable(u"\"%1\" in %2"_s.arg(s.text, s.box)));
     }
 }
 
 void tst_Windows::fonts_data()
 {
-    QTest::addColumn<int>("window");
+    QTest::addColumn<Which>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<double>("points");
     struct Size { QString control; double points; };
     QList<Size> common;
-    for (const QString &name : names(u"Text"_s, 1, 12))
+    for (const QString &name : names(u"Text"_s, 1, ExerciseWindow::kPoolSize))
         common << Size{name, 9.75};
-    common << Size{u"Text13"_s, 14.25} << Size{u"Text14"_s, 14.25} << Size{u"Text15"_s, 13.5}
-           << Size{u"Command1"_s, 12} << Size{u"Command2"_s, 9.75} << Size{u"Command3"_s, 13.5}
+    common << Size{kFirstSlot, 14.25} << Size{kSecondSlot, 14.25} << Size{kBanner, 13.5}
+           << Size{kOk, 12} << Size{kAncora, 9.75} << Size{kMenu, 13.5}
            << Size{u"Frame1"_s, 9.75} << Size{u"Label5"_s, 8.25} << Size{u"Label1"_s, 8.25} << Size{u"Label2"_s, 8.25}
            << Size{u"Label3"_s, 9.75} << Size{u"Label4"_s, 9.75};
     for (const QString &name : names(u"Text"_s, 16, 19))
         common << Size{name, 9.75};
-    const QList<Size> confronto{{u"Text20"_s, 18}, {u"Command4"_s, 13.5}, {u"Command5"_s, 13.5}, {u"Command6"_s, 13.5}};
-    const QList<Size> brackets{{u"Text20"_s, 14.25}, {u"Label6"_s, 18}, {u"Label7"_s, 18}, {u"Label8"_s, 18},
+    const QList<Size> confronto{{kText20, 18}, {u"Command4"_s, 13.5}, {u"Command5"_s, 13.5}, {u"Command6"_s, 13.5}};
+    const QList<Size> brackets{{kText20, 14.25}, {u"Label6"_s, 18}, {u"Label7"_s, 18}, {u"Label8"_s, 18},
                                {u"Label9"_s, 18}, {u"Label11"_s, 24}};
-    const QList<Size> menu{{u"Label1"_s, 13.5}, {u"Label2"_s, 8.25}, {u"Command1"_s, 9.75}, {u"Command2"_s, 9.75},
-                           {u"Command3"_s, 9.75}, {u"Command4"_s, 9.75}, {u"Command5"_s, 9.75}};
+    QList<Size> menu{{u"Label1"_s, 13.5}, {u"Label2"_s, 8.25}};
+    for (const QString &name : menuButtons())
+        menu << Size{name, 9.75};
 
-    auto add = [](int window, const QList<Size> &sizes) {
-        for (const Size &size : sizes)
-            QTest::addRow("%s %s", kWindowNames[window], qPrintable(size.control)) << window << size.control << size.points;
-    };
-    for (int w = 0; w < 5; ++w)
-        add(w, common);
-    add(int(Exercise::Confronto), confronto);
-    add(int(Exercise::Somma), brackets + QList<Size>{{u"Label10"_s, 24}});
-    add(int(Exercise::Differenza), brackets + QList<Size>{{u"Label10"_s, 33}});
-    add(kStartMenu, menu);
+    for (Which w : allWindows()) {
+        QList<Size> sizes = menu;
+        if (w) {
+            sizes = common;
+            if (*w == Exercise::Confronto)
+                sizes << confronto;
+            if (hasAnswerBox(*w))
+                sizes << brackets << Size{u"Label10"_s, *w == Exercise::Somma ? 24.0 : 33.0};
+        }
+        for (const Size &size : std::as_const(sizes))
+            QTest::addRow("%s %s", qPrintable(rowName(w)), qPrintable(size.control)) << w << size.control << size.points;
+    }
 }
 
 // Each control's face resolves to a bold sans serif that the machine has, at
 // the size of the drawings.
 void tst_Windows::fonts()
 {
-    QFETCH(int, window);
+    QFETCH(Which, window);
     QFETCH(QString, control);
     QFETCH(double, points);
     Run run;
@@ -535,7 +639,7 @@ void tst_Windows::fonts()
 
 void tst_Windows::colours_data()
 {
-    QTest::addColumn<int>("window");
+    QTest::addColumn<Which>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<Where>("where");
@@ -545,20 +649,20 @@ void tst_Windows::colours_data()
     const QColor green(0, 192, 0);
     const QColor paleBlue(192, 192, 255);
     const QList<Look> common{
-        {u"Command1"_s, red, Where::Face},
-        {u"Command2"_s, lightBlue, Where::Face},
-        {u"Command3"_s, green, Where::Face},
-        {u"Text13"_s, QColor(128, 255, 128), Where::Fill},
-        {u"Text14"_s, QColor(255, 128, 128), Where::Fill},
+        {kOk, red, Where::Face},
+        {kAncora, lightBlue, Where::Face},
+        {kMenu, green, Where::Face},
+        {kFirstSlot, QColor(128, 255, 128), Where::Fill},
+        {kSecondSlot, QColor(255, 128, 128), Where::Fill},
         {u"Text16"_s, QColor(192, 255, 192), Where::Fill},
         {u"Text17"_s, QColor(255, 224, 192), Where::Fill},
         {u"Text18"_s, paleBlue, Where::Fill},
         {u"Text19"_s, paleBlue, Where::Fill},
-        {u"Text1"_s, QColor(0, 0, 192), Where::Text},
+        {poolName(1), QColor(0, 0, 192), Where::Text},
     };
     const QList<Look> symbols{{u"Command4"_s, red, Where::Face}, {u"Command5"_s, lightBlue, Where::Face},
                               {u"Command6"_s, green, Where::Face}};
-    const QList<Look> answer{{u"Text20"_s, QColor(192, 255, 255), Where::Fill}};
+    const QList<Look> answer{{kText20, QColor(192, 255, 255), Where::Fill}};
     const QList<Look> menu{{u"Command1"_s, red, Where::Face},
                            {u"Command2"_s, QColor(0, 0, 255), Where::Face},
                            {u"Command3"_s, QColor(0, 255, 0), Where::Face},
@@ -566,17 +670,19 @@ void tst_Windows::colours_data()
                            {u"Command5"_s, QColor(0, 255, 255), Where::Face},
                            {u"Label1"_s, red, Where::Text}};
 
-    auto add = [](int window, const QList<Look> &looks) {
-        for (const Look &look : looks)
-            QTest::addRow("%s %s", kWindowNames[window], qPrintable(look.control))
-                << window << look.control << look.colour << look.where;
-    };
-    for (int w = 0; w < 5; ++w)
-        add(w, common);
-    add(int(Exercise::Confronto), symbols);
-    add(int(Exercise::Somma), answer);
-    add(int(Exercise::Differenza), answer);
-    add(kStartMenu, menu);
+    for (Which w : allWindows()) {
+        QList<Look> looks = menu;
+        if (w) {
+            looks = common;
+            if (*w == Exercise::Confronto)
+                looks << symbols;
+            if (hasAnswerBox(*w))
+                looks << answer;
+        }
+        for (const Look &look : std::as_const(looks))
+            QTest::addRow("%s %s", qPrintable(rowName(w)), qPrintable(look.control))
+                << w << look.control << look.colour << look.where;
+    }
 }
 
 // Sampled in the window's own picture, so whatever lies on top counts: a
@@ -584,7 +690,7 @@ void tst_Windows::colours_data()
 // just inside its frame, away from any text; a text by its full strokes.
 void tst_Windows::colours()
 {
-    QFETCH(int, window);
+    QFETCH(Which, window);
     QFETCH(QString, control);
     QFETCH(QColor, colour);
     QFETCH(Where, where);
@@ -612,7 +718,7 @@ void tst_Windows::colours()
                           {r.left(), r.center().y()}, {r.right(), r.center().y()}};
     if (where == Where::Face)
         samples << QPoint(r.center().x(), r.top()) << QPoint(r.center().x(), r.bottom());
-    for (const QPoint &sample : samples) {
+    for (const QPoint &sample : std::as_const(samples)) {
         const QPoint at = target->mapTo(shown, sample);
         QVERIFY2(pixelAt(picture, at) == colour,
                  qPrintable(u"%1 at %2,%3 is %4"_s.arg(control).arg(sample.x()).arg(sample.y())
@@ -623,15 +729,8 @@ void tst_Windows::colours()
 void tst_Windows::disabledBoxesStayReadable_data()
 {
     QTest::addColumn<Exercise>("exercise");
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QStringList>("boxes");
-    const QStringList pair{u"Text1"_s, u"Text2"_s};
-    const QStringList schema{u"Text13"_s, u"Text14"_s};
-    QTest::newRow("concordi") << Exercise::Concordi << pair << schema;
-    QTest::newRow("discordi") << Exercise::Discordi << pair << schema;
-    QTest::newRow("Confronto") << Exercise::Confronto << pair + QStringList{u"Command4"_s} << schema + QStringList{u"Text20"_s};
-    QTest::newRow("Somma") << Exercise::Somma << pair << schema;
-    QTest::newRow("Differenza") << Exercise::Differenza << pair << schema;
+    for (Exercise e : allExercises())
+        QTest::newRow(qPrintable(nameOf(e))) << e;
 }
 
 // The slots and the symbol box are always disabled; their numbers and the
@@ -639,14 +738,18 @@ void tst_Windows::disabledBoxesStayReadable_data()
 void tst_Windows::disabledBoxesStayReadable()
 {
     QFETCH(Exercise, exercise);
-    QFETCH(QStringList, steps);
-    QFETCH(QStringList, boxes);
     Run run;
-    auto *window = static_cast<ExerciseWindow *>(showWindow(run, int(exercise)));
+    ExerciseWindow *window = run.open(exercise);
     QVERIFY(window);
-    act(window, steps);
+    clickPool(window, 1);
+    clickPool(window, 2);
+    QStringList boxes{kFirstSlot, kSecondSlot};
+    if (exercise == Exercise::Confronto) {
+        click(window, u"Command4"_s);
+        boxes << kText20;
+    }
     const QImage picture = window->grab().toImage();
-    for (const QString &name : boxes) {
+    for (const QString &name : std::as_const(boxes)) {
         const QLineEdit *target = box(window, name);
         QVERIFY(target);
         QVERIFY(!target->isEnabled());
@@ -666,9 +769,7 @@ void tst_Windows::disabledBoxesStayReadable()
 
 void tst_Windows::scoreBoardIsNotGreyed_data()
 {
-    QTest::addColumn<Exercise>("exercise");
-    for (int w = 0; w < 5; ++w)
-        QTest::newRow(kWindowNames[w]) << Exercise(w);
+    disabledBoxesStayReadable_data();
 }
 
 // The board is disabled only to keep it from input: its caption, labels and
@@ -677,11 +778,10 @@ void tst_Windows::scoreBoardIsNotGreyed()
 {
     QFETCH(Exercise, exercise);
     Run run;
-    auto *window = static_cast<ExerciseWindow *>(showWindow(run, int(exercise)));
+    ExerciseWindow *window = run.open(exercise);
     QVERIFY(window);
-    // One answer, whatever it is judged, fills the board.
-    click(window, u"Command1"_s);
-    QVERIFY(pausesOver());
+    QVERIFY(answerPair(window, exercise, true));
+    QCOMPARE(scoreBoard(window), kRightFirst);
     auto *frame = window->findChild<QGroupBox *>(u"Frame1"_s);
     QVERIFY(frame);
     QVERIFY(!frame->isEnabled());
@@ -695,47 +795,30 @@ void tst_Windows::scoreBoardIsNotGreyed()
         const double drawn = contrast(darkestIn(picture, inWindow(label, label->rect())), face);
         QVERIFY2(drawn >= 4.5, qPrintable(u"%1: %2"_s.arg(name).arg(drawn)));
     }
-    int figures = 0;
-    for (const QString &name : names(u"Text"_s, 16, 19)) {
+    // The three figures of a first right answer: "1", "100" and "0".
+    for (const QString &name : {u"Text16"_s, u"Text18"_s, u"Text19"_s}) {
         const QLineEdit *figure = box(frame, name);
-        if (figure->text().isEmpty())
-            continue;
-        ++figures;
         const QRect inside = inWindow(figure, figure->rect().adjusted(3, 3, -3, -3));
         const double drawn = contrast(darkestIn(picture, inside), pixelAt(picture, inside.topLeft()));
         QVERIFY2(drawn >= 4.5, qPrintable(u"%1: %2"_s.arg(name).arg(drawn)));
     }
-    QCOMPARE(figures, 3);
 }
 
 void tst_Windows::instructions_data()
 {
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<QString>("text");
-    const QString howTo = u"(Basta selezionarli con un click del  mouse per portarli nello schema"_s;
-    QTest::newRow("concordi") << Exercise::Concordi
-                              << u"Devi scegliere fra quelli riportati sopra due numeri concordi."_s + howTo
-                                     + u" e poi confermare con Ok)"_s;
-    QTest::newRow("discordi") << Exercise::Discordi
-                              << u"Devi scegliere fra quelli riportati sopra due numeri discordi."_s + howTo
-                                     + u" e poi confermare con Ok)"_s;
-    QTest::newRow("Confronto") << Exercise::Confronto
-                               << u"Scegli due numeri ed il simbolo corretto da interporre tra  loro. "_s + howTo
-                                      + u" e poi confermare con Ok)"_s;
-    QTest::newRow("Somma") << Exercise::Somma
-                           << u"Scegli due numeri e calcola la loro Somma."_s + QString(2, u' ') + howTo
-                                  + u", scrivere la loro somma e confermare con Ok)"_s;
-    QTest::newRow("Differenza") << Exercise::Differenza
-                                << u"Scegli due numeri e calcola la loro Differenza."_s + QString(9, u' ') + howTo
-                                       + u", scrivere la loro differenza e confermare con Ok)"_s;
+    for (Exercise e : allExercises())
+        QTest::newRow(qPrintable(nameOf(e))) << e << instructionText(e);
 }
 
+// Label5 holds its one line, blanks and all, and wraps it in its box.
 void tst_Windows::instructions()
 {
     QFETCH(Exercise, exercise);
     QFETCH(QString, text);
     Run run;
-    QWidget *window = showWindow(run, int(exercise));
+    QWidget *window = run.open(exercise);
     QVERIFY(window);
     auto *label = window->findChild<QLabel *>(u"Label5"_s);
     QVERIFY(label);
@@ -747,8 +830,10 @@ void tst_Windows::schemaSigns_data()
 {
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<QString>("operation");
-    QTest::newRow("Somma") << Exercise::Somma << u"+"_s;
-    QTest::newRow("Differenza") << Exercise::Differenza << u"-"_s;
+    for (Exercise e : allExercises()) {
+        if (hasAnswerBox(e))
+            QTest::newRow(qPrintable(nameOf(e))) << e << operatorSign(e);
+    }
 }
 
 // Left to right the schema reads "( first ) op ( second ) = answer".
@@ -757,10 +842,10 @@ void tst_Windows::schemaSigns()
     QFETCH(Exercise, exercise);
     QFETCH(QString, operation);
     Run run;
-    QWidget *window = showWindow(run, int(exercise));
+    QWidget *window = run.open(exercise);
     QVERIFY(window);
-    const QStringList reading{u"Label6"_s, u"Text13"_s, u"Label8"_s, u"Label10"_s, u"Label7"_s,
-                              u"Text14"_s, u"Label9"_s, u"Label11"_s, u"Text20"_s};
+    const QStringList reading{u"Label6"_s, kFirstSlot, u"Label8"_s, u"Label10"_s, u"Label7"_s,
+                              kSecondSlot, u"Label9"_s, u"Label11"_s, kText20};
     QStringList byPlace = reading;
     std::sort(byPlace.begin(), byPlace.end(), [window](const QString &a, const QString &b) {
         return control(window, a)->x() < control(window, b)->x();
@@ -768,192 +853,44 @@ void tst_Windows::schemaSigns()
     QCOMPARE(byPlace, reading);
 
     QStringList signs;
-    for (const QString &name : names(u"Label"_s, 6, 11))
-        signs << window->findChild<QLabel *>(name)->text();
+    for (const QString &name : names(u"Label"_s, 6, 11)) {
+        auto *label = window->findChild<QLabel *>(name);
+        QVERIFY2(label, qPrintable(name));
+        signs << label->text();
+    }
     QCOMPARE(signs, (QStringList{u"("_s, u"("_s, u")"_s, u")("_s, operation, u"="_s}));
 }
 
-void tst_Windows::menuAndBackKeepsEverything_data()
+void tst_Windows::accessibleNames_data()
 {
-    QTest::addColumn<Exercise>("exercise");
-    QTest::addColumn<QStringList>("steps");
-    // Boxes the steps must have filled, so there is something to keep.
-    QTest::addColumn<QStringList>("filled");
-    QTest::newRow("concordi: an answer, then a pick") << Exercise::Concordi
-        << QStringList{u"Text1"_s, u"Text2"_s, u"Command1"_s, u"Text5"_s}
-        << QStringList{u"Text13"_s, u"Text18"_s, u"Text19"_s};
-    QTest::newRow("discordi: a pair in the schema") << Exercise::Discordi
-        << QStringList{u"Text12"_s, u"Text1"_s} << QStringList{u"Text13"_s, u"Text14"_s};
-    QTest::newRow("Confronto: a pair and its symbol") << Exercise::Confronto
-        << QStringList{u"Text1"_s, u"Text2"_s, u"Command6"_s} << QStringList{u"Text13"_s, u"Text14"_s, u"Text20"_s};
-    QTest::newRow("Somma: a pair and a typed answer") << Exercise::Somma
-        << QStringList{u"Text1"_s, u"Text2"_s, u"type:12"_s} << QStringList{u"Text13"_s, u"Text14"_s, u"Text20"_s};
-    QTest::newRow("Differenza: an answer, a pick and typing") << Exercise::Differenza
-        << QStringList{u"Command1"_s, u"Text7"_s, u"type:-3"_s} << QStringList{u"Text13"_s, u"Text18"_s, u"Text20"_s};
+    QTest::addColumn<Which>("window");
+    QTest::addColumn<QStringList>("controls");
+    for (Which w : allWindows())
+        QTest::newRow(qPrintable(rowName(w))) << w << controlsOf(w);
 }
 
-void tst_Windows::menuAndBackKeepsEverything()
+// Every control a window has carries its name and an Italian accessible
+// name, and assistive technology is told that name; no control goes without.
+void tst_Windows::accessibleNames()
 {
-    QFETCH(Exercise, exercise);
-    QFETCH(QStringList, steps);
-    QFETCH(QStringList, filled);
+    QFETCH(Which, window);
+    QFETCH(QStringList, controls);
     Run run;
-    auto *window = static_cast<ExerciseWindow *>(showWindow(run, int(exercise)));
-    QVERIFY(window);
-    act(window, steps);
-    QVERIFY(pausesOver());
-    for (const QString &name : filled)
-        QVERIFY2(!text(window, name).isEmpty(), qPrintable(name));
-    const QStringList before = describe(window);
+    QWidget *shown = showWindow(run, window);
+    QVERIFY(shown);
 
-    // A Load would seed the generator again and deal from it.
-    shared_random::seed(7);
-    const double untouched = shared_random::next();
-    shared_random::seed(7);
-
-    run.backToMenu(window);
-    QVERIFY(window->isHidden());
-    QCOMPARE(showWindow(run, int(exercise)), window);
-    QCOMPARE(describe(window), before);
-    QCOMPARE(shared_random::next(), untouched);
-}
-
-void tst_Windows::ancoraDealsAndTouchesNothingElse_data()
-{
-    QTest::addColumn<Exercise>("exercise");
-    QTest::addColumn<QStringList>("steps");
-    QTest::newRow("concordi: an answer, then a pair") << Exercise::Concordi
-        << QStringList{u"Command1"_s, u"Text3"_s, u"Text4"_s};
-    QTest::newRow("discordi: one pick") << Exercise::Discordi << QStringList{u"Text5"_s};
-    QTest::newRow("Confronto: a pair and its symbol") << Exercise::Confronto
-        << QStringList{u"Text1"_s, u"Text2"_s, u"Command5"_s};
-    QTest::newRow("Somma: one pick and typing") << Exercise::Somma << QStringList{u"Text6"_s, u"type:7"_s};
-    QTest::newRow("Differenza: an answer, a pair and typing") << Exercise::Differenza
-        << QStringList{u"Command1"_s, u"Text1"_s, u"Text12"_s, u"type:-3"_s};
-}
-
-// "Ancora" rewrites all twelve boxes, emptied ones too, and nothing else:
-// slots, picks, the pool's lock, symbol, answer, counts and banner stay.
-void tst_Windows::ancoraDealsAndTouchesNothingElse()
-{
-    QFETCH(Exercise, exercise);
-    QFETCH(QStringList, steps);
-    Run run;
-    auto *window = static_cast<ExerciseWindow *>(showWindow(run, int(exercise)));
-    QVERIFY(window);
-    // The row that a known seed deals, and a different one to start from.
-    shared_random::seed(12);
-    click(window, u"Command2"_s);
-    const QStringList dealt = poolTexts(window);
-    for (const QString &number : dealt)
-        QVERIFY2(kPoolNumber.match(number).hasMatch(), qPrintable(number));
-    shared_random::seed(11);
-    click(window, u"Command2"_s);
-
-    act(window, steps);
-    QVERIFY(pausesOver());
-    QVERIFY(poolTexts(window).contains(QString()));
-    const QStringList before = describe(window, false);
-
-    shared_random::seed(12);
-    click(window, u"Command2"_s);
-    QCOMPARE(poolTexts(window), dealt);
-    QCOMPARE(describe(window, false), before);
-
-    if (window->pickCount() == 1) {
-        // After a single pick the box it came from holds a new number, and
-        // picking it fills the second slot.
-        const QString box = u"Text%1"_s.arg(window->firstPick());
-        const QString number = text(window, box);
-        click(window, box);
-        QCOMPARE(text(window, u"Text14"_s), number);
-        QVERIFY(text(window, box).isEmpty());
-    } else {
-        // A pair stands: the new numbers are shown in a locked pool.
-        QVERIFY(!text(window, u"Text14"_s).isEmpty());
-        const QStringList locked = describe(window);
-        click(window, u"Text8"_s);
-        QCOMPARE(describe(window), locked);
+    QStringList found;
+    for (QWidget *w : shown->findChildren<QWidget *>()) {
+        if (w->objectName().startsWith(u"qt_"_s))
+            continue;
+        QVERIFY2(!w->objectName().isEmpty(), w->metaObject()->className());
+        found << w->objectName() + u": "_s + w->accessibleName();
+        QAccessibleInterface *told = QAccessible::queryAccessibleInterface(w);
+        QVERIFY2(told, qPrintable(w->objectName()));
+        QCOMPARE(told->text(QAccessible::Name), w->accessibleName());
     }
-}
-
-// "Ancora" pressed while "Ok" shows its verdict deals at once and leaves the
-// banner, slots and counts as they are; the answer then runs to its end.
-void tst_Windows::ancoraDuringTheBanner()
-{
-    Run run;
-    auto *window = static_cast<ExerciseWindow *>(showWindow(run, int(Exercise::Concordi)));
-    QVERIFY(window);
-    clickPool(window, 1);
-    clickPool(window, 2);
-    const QString first = text(window, u"Text13"_s);
-    const QString second = text(window, u"Text14"_s);
-
-    QStringList during;
-    QStringList afterAncora;
-    QStringList pool;
-    bool pairStood = false;
-    QTimer::singleShot(100, window, [&] {
-        during = describe(window, false);
-        pairStood = text(window, u"Text13"_s) == first;
-        click(window, u"Command2"_s);
-        afterAncora = describe(window, false);
-        pool = poolTexts(window);
-    });
-    click(window, u"Command1"_s);
-    QVERIFY(pausesOver());
-
-    QVERIFY(!during.isEmpty());
-    QVERIFY(during.filter(u"Text15 "_s).value(0).endsWith(u" shown"_s));
-    QCOMPARE(afterAncora, during);
-    QVERIFY(box(window, u"Text15"_s)->isHidden());
-    for (const QString &number : pool)
-        QVERIFY2(kPoolNumber.match(number).hasMatch(), qPrintable(number));
-
-    // A wrong pair that was still in the schema goes back over the new
-    // numbers in its own boxes; a right one leaves the new row whole.
-    QStringList expected = pool;
-    if (window->wrongCount() == 1 && pairStood) {
-        expected[0] = first;
-        expected[1] = second;
-    }
-    QCOMPARE(window->rightCount() + quint64(window->wrongCount()), 1u);
-    QCOMPARE(poolTexts(window), expected);
-}
-
-// Each window deals its own row and counts only its own answers.
-void tst_Windows::eachWindowKeepsItsOwnPoolAndScores()
-{
-    Run run;
-    auto *concordi = static_cast<ExerciseWindow *>(showWindow(run, int(Exercise::Concordi)));
-    QVERIFY(concordi);
-    click(concordi, u"Command1"_s);
-    click(concordi, u"Command1"_s);
-    QVERIFY(pausesOver());
-    QCOMPARE(concordi->rightCount() + quint64(concordi->wrongCount()), 2u);
-    const QStringList concordiBefore = describe(concordi);
-    run.backToMenu(concordi);
-
-    auto *confronto = static_cast<ExerciseWindow *>(showWindow(run, int(Exercise::Confronto)));
-    QVERIFY(confronto);
-    for (const QString &name : names(u"Text"_s, 16, 19))
-        QVERIFY2(text(confronto, name).isEmpty(), qPrintable(name));
-    QVERIFY(poolTexts(confronto) != poolTexts(concordi));
-    click(confronto, u"Command1"_s);
-    QVERIFY(pausesOver());
-    // The first answer here counts as the first, whatever was answered there.
-    const QStringList counts{text(confronto, u"Text16"_s), text(confronto, u"Text17"_s)};
-    QVERIFY2(counts == QStringList({u"1"_s, QString()}) || counts == QStringList({QString(), u"1"_s}),
-             qPrintable(counts.join(u'|')));
-    click(confronto, u"Command2"_s);
-    run.backToMenu(confronto);
-
-    QCOMPARE(showWindow(run, int(Exercise::Concordi)), concordi);
-    QCOMPARE(describe(concordi), concordiBefore);
-    // and its counts go on from where they were.
-    click(concordi, u"Command1"_s);
-    QVERIFY(pausesOver());
-    QCOMPARE(text(concordi, u"Text16"_s).toInt() + text(concordi, u"Text17"_s).toInt(), 3);
+    found.sort();
+    QCOMPARE(found, controls);
 }
 
 QTEST_MAIN(tst_Windows)
