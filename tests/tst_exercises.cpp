@@ -416,11 +416,13 @@ void tst_Exercises::menuAndBackKeepsEverything()
 }
 
 // Each window counts its own answers only: a different number of answers in
-// each, and every board shows exactly its own.
+// each, and every board shows exactly its own. The deals and picks made in
+// the others leave a window's pool, schema and counts as it was left.
 void tst_Exercises::eachWindowKeepsItsOwnScores()
 {
     Run run;
     QMap<Exercise, QStringList> boards;
+    QMap<Exercise, QStringList> left;
     int n = 0;
     for (Exercise e : allExercises()) {
         ExerciseWindow *window = run.open(e);
@@ -433,11 +435,13 @@ void tst_Exercises::eachWindowKeepsItsOwnScores()
         QVERIFY(answerPair(window, e, false));
         const int percent = int(std::floor(double(n) / (n + 1) * 100));
         boards[e] = {QString::number(n), u"1"_s, QString::number(percent), QString::number(100 - percent)};
+        left[e] = everything(window);
         run.backToMenu(window);
     }
     for (Exercise e : allExercises()) {
         QCOMPARE(run.open(e), run.window(e));
         QCOMPARE(scoreBoard(run.window(e)), boards[e]);
+        QCOMPARE(everything(run.window(e)), left[e]);
         run.backToMenu(run.window(e));
     }
 }
