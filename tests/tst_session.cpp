@@ -4,16 +4,10 @@
 
 #include "support/pupil.h"
 
-#include <QApplication>
-
 using namespace pupil;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-constexpr Exercise kAll[] = {Exercise::Concordi, Exercise::Discordi, Exercise::Confronto, Exercise::Somma,
-                             Exercise::Differenza};
-const char *const kNames[] = {"concordi", "discordi", "Confronto", "Somma", "Differenza"};
 
 using Boards = QMap<Exercise, QStringList>;
 
@@ -22,15 +16,15 @@ using Boards = QMap<Exercise, QStringList>;
 QString describe(const std::function<QStringList(Exercise)> &boardOf)
 {
     QStringList lines;
-    for (Exercise e : kAll)
-        lines << u"%1: %2"_s.arg(QLatin1String(kNames[static_cast<int>(e)]), boardOf(e).join(u'|'));
+    for (Exercise e : allExercises())
+        lines << u"%1: %2"_s.arg(nameOf(e), boardOf(e).join(u'|'));
     return lines.join(u"; "_s);
 }
 
-QString shown(Run &run)
+QString shown(const Run &run)
 {
     return describe([&run](Exercise e) {
-        const ExerciseWindow *window = run.windows.exercise(e);
+        const ExerciseWindow *window = run.window(e);
         return window ? scoreBoard(window) : QStringList{u"not opened"_s};
     });
 }
@@ -40,60 +34,35 @@ QString expected(const Boards &boards)
     return describe([&boards](Exercise e) { return boards.value(e, QStringList{u"not opened"_s}); });
 }
 
-int slotValue(const QWidget *window, const QString &slot)
+// The right answer to the pair that stands in a window's schema.
+QString rightAnswer(Exercise exercise, const QWidget *window)
 {
-    return poolValue(text(window, slot)).value_or(0);
+    const int a = poolValue(text(window, kFirstSlot)).value_or(0);
+    const int b = poolValue(text(window, kSecondSlot)).value_or(0);
+    return QString::number(result(exercise, a, b));
 }
 
-// The answer that the schema of a window asks for; `right` false gives one
-// that is wrong.
-QString answerFor(Exercise exercise, const QWidget *window, bool right)
+// Answers right and wrong as `answers` says ('R' or 'W'), each with a new pair.
+bool answerAll(ExerciseWindow *window, Exercise exercise, const QString &answers)
 {
-    const int a = slotValue(window, u"Text13"_s);
-    const int b = slotValue(window, u"Text14"_s);
-    const int v = exercise == Exercise::Somma ? a + b : a - b;
-    return QString::number(right ? v : v + 1);
-}
-
-QString symbolFor(int a, int b, bool right)
-{
-    const QString symbol = a > b ? u">"_s : a < b ? u"<"_s : u"="_s;
-    if (right)
-        return symbol;
-    return symbol == u"=" ? u"<"_s : u"="_s;
-}
-
-// Types over whatever the answer box holds; the box has the focus.
-void typeOver(const QString &answer)
-{
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    type(answer);
-}
-
-// One answer to a new pair, right or wrong as asked; false when no pool
-// brought a pair that serves.
-bool answerAPair(ExerciseWindow *window, Exercise exercise, bool right)
-{
-    std::function<bool(int, int)> wanted = [](int a, int b) { return a != b; };
-    if (exercise == Exercise::Concordi || exercise == Exercise::Discordi) {
-        const bool sameSign = (exercise == Exercise::Concordi) == right;
-        wanted = [sameSign](int a, int b) { return ((a > 0) == (b > 0)) == sameSign; };
+    for (const QChar kind : answers) {
+        if (!answerPair(window, exercise, kind == u'R'))
+            return false;
     }
-    const auto [i, j] = dealUntil(window, wanted);
-    if (!i)
-        return false;
-    const int a = *poolValue(text(window, poolName(i)));
-    const int b = *poolValue(text(window, poolName(j)));
-    clickPool(window, i);
-    clickPool(window, j);
-    if (exercise == Exercise::Confronto) {
-        const QString symbol = symbolFor(a, b, right);
-        click(window, symbol == u">" ? u"Command4"_s : symbol == u"<" ? u"Command5"_s : u"Command6"_s);
-    }
-    if (exercise == Exercise::Somma || exercise == Exercise::Differenza)
-        typeOver(answerFor(exercise, window, right));
-    click(window, u"Command1"_s);
     return true;
+}
+
+// A wrong answer kept in the schema, corrected and judged again.
+bool correct(ExerciseWindow *window, Exercise exercise)
+{
+    retype(window, rightAnswer(exercise, window));
+    click(window, kOk);
+    return pausesOver();
+}
+
+QStringList schemaOf(const QWidget *window)
+{
+    return {text(window, kFirstSlot), text(window, kSecondSlot), text(window, kText20)};
 }
 
 } // namespace
@@ -116,67 +85,58 @@ void tst_Session::aWholeSession()
 
     ExerciseWindow *concordi = open(Exercise::Concordi);
     QVERIFY(concordi);
-    QVERIFY(answerAPair(concordi, Exercise::Concordi, true));
-    QVERIFY(answerAPair(concordi, Exercise::Concordi, false));
+    QVERIFY(answerAll(concordi, Exercise::Concordi, u"RW"_s));
     boards[Exercise::Concordi] = QStringList{u"1"_s, u"1"_s, u"50"_s, u"50"_s};
     QCOMPARE(shown(run), expected(boards));
     run.backToMenu(concordi);
 
     ExerciseWindow *discordi = open(Exercise::Discordi);
     QVERIFY(discordi);
-    QVERIFY(answerAPair(discordi, Exercise::Discordi, false));
-    QVERIFY(answerAPair(discordi, Exercise::Discordi, false));
-    QVERIFY(answerAPair(discordi, Exercise::Discordi, true));
+    QVERIFY(answerAll(discordi, Exercise::Discordi, u"WWR"_s));
     boards[Exercise::Discordi] = QStringList{u"1"_s, u"2"_s, u"33"_s, u"67"_s};
     QCOMPARE(shown(run), expected(boards));
     run.backToMenu(discordi);
 
     ExerciseWindow *confronto = open(Exercise::Confronto);
     QVERIFY(confronto);
-    QVERIFY(answerAPair(confronto, Exercise::Confronto, true));
-    QVERIFY(answerAPair(confronto, Exercise::Confronto, false));
+    QVERIFY(answerAll(confronto, Exercise::Confronto, u"RW"_s));
     boards[Exercise::Confronto] = QStringList{u"1"_s, u"1"_s, u"50"_s, u"50"_s};
     QCOMPARE(shown(run), expected(boards));
     run.backToMenu(confronto);
 
-    // A wrong sum corrected at once, then "Ok" on the empty schema.
+    // A wrong sum corrected at once; then "Ok" on the emptied schema, which
+    // judges nothing.
     ExerciseWindow *somma = open(Exercise::Somma);
     QVERIFY(somma);
-    QVERIFY(answerAPair(somma, Exercise::Somma, true));
-    QVERIFY(answerAPair(somma, Exercise::Somma, false));
-    click(somma, u"Text20"_s);
-    typeOver(answerFor(Exercise::Somma, somma, true));
-    click(somma, u"Command1"_s);
-    click(somma, u"Command1"_s);
-    boards[Exercise::Somma] = QStringList{u"3"_s, u"1"_s, u"75"_s, u"25"_s};
+    QVERIFY(answerAll(somma, Exercise::Somma, u"RW"_s));
+    QVERIFY(correct(somma, Exercise::Somma));
+    click(somma, kOk);
+    QVERIFY(pausesOver());
+    boards[Exercise::Somma] = QStringList{u"2"_s, u"1"_s, u"66"_s, u"34"_s};
     QCOMPARE(shown(run), expected(boards));
     run.backToMenu(somma);
 
     // A wrong difference left standing on the way to the menu.
     ExerciseWindow *differenza = open(Exercise::Differenza);
     QVERIFY(differenza);
-    QVERIFY(answerAPair(differenza, Exercise::Differenza, false));
-    const QStringList leftStanding{text(differenza, u"Text13"_s), text(differenza, u"Text14"_s),
-                                   text(differenza, u"Text20"_s)};
-    boards[Exercise::Differenza] = QStringList{u""_s, u"1"_s, u"0"_s, u"100"_s};
+    QVERIFY(answerAll(differenza, Exercise::Differenza, u"W"_s));
+    const QStringList leftStanding = schemaOf(differenza);
+    boards[Exercise::Differenza] = QStringList{QString(), u"1"_s, u"0"_s, u"100"_s};
     QCOMPARE(shown(run), expected(boards));
     run.backToMenu(differenza);
 
     QCOMPARE(open(Exercise::Concordi), concordi);
     QCOMPARE(shown(run), expected(boards));
-    QVERIFY(answerAPair(concordi, Exercise::Concordi, true));
+    QVERIFY(answerAll(concordi, Exercise::Concordi, u"R"_s));
     boards[Exercise::Concordi] = QStringList{u"2"_s, u"1"_s, u"66"_s, u"34"_s};
     QCOMPARE(shown(run), expected(boards));
     run.backToMenu(concordi);
 
+    // The difference still stands as it was left; corrected, then one more wrong.
     QCOMPARE(open(Exercise::Differenza), differenza);
-    QCOMPARE((QStringList{text(differenza, u"Text13"_s), text(differenza, u"Text14"_s),
-                          text(differenza, u"Text20"_s)}),
-             leftStanding);
-    click(differenza, u"Text20"_s);
-    typeOver(answerFor(Exercise::Differenza, differenza, true));
-    click(differenza, u"Command1"_s);
-    QVERIFY(answerAPair(differenza, Exercise::Differenza, false));
+    QCOMPARE(schemaOf(differenza), leftStanding);
+    QVERIFY(correct(differenza, Exercise::Differenza));
+    QVERIFY(answerAll(differenza, Exercise::Differenza, u"W"_s));
     boards[Exercise::Differenza] = QStringList{u"1"_s, u"2"_s, u"33"_s, u"67"_s};
     QCOMPARE(shown(run), expected(boards));
     run.backToMenu(differenza);
@@ -184,9 +144,8 @@ void tst_Session::aWholeSession()
     QCOMPARE(open(Exercise::Confronto), confronto);
     run.backToMenu(confronto);
 
-    QVERIFY(run.menu().isVisible());
-    for (Exercise e : kAll)
-        QVERIFY(run.windows.exercise(e)->isHidden());
+    QCOMPARE(visibleWindows(), QList<QWidget *>{run.menu()});
+    QCOMPARE(exerciseWindows().size(), allExercises().size());
     QCOMPARE(shown(run), expected(boards));
 }
 
