@@ -611,7 +611,8 @@ void tst_Windows::fonts_data()
 }
 
 // Each control's face resolves to a bold sans serif that the machine has, at
-// the size of the drawings.
+// the size of the drawings. Only a wider face standing in may make a
+// control's font smaller, so that its text still fits (textsFitTheirBoxes).
 void tst_Windows::fonts()
 {
     QFETCH(Which, window);
@@ -623,18 +624,24 @@ void tst_Windows::fonts()
     QWidget *target = pupil::control(shown, control);
     QVERIFY(target);
 
-    QCOMPARE(target->font().pointSizeF(), points);
     const QFontInfo info(target->font());
     QVERIFY2(QFontDatabase::families().contains(info.family()), qPrintable(info.family()));
     QVERIFY(info.bold());
     QVERIFY(!info.fixedPitch());
-    QVERIFY2(std::abs(info.pointSizeF() - points) < 0.5, qPrintable(QString::number(info.pointSizeF())));
+    const double asked = target->font().pointSizeF();
+    QVERIFY2(std::abs(info.pointSizeF() - asked) < 0.5, qPrintable(QString::number(info.pointSizeF())));
     // Where neither face of the drawings is installed, the metric twin of
     // Arial stands in for both when the machine has it.
     const bool originals = QFontDatabase::hasFamily(u"Arial"_s) || QFontDatabase::hasFamily(u"MS Sans Serif"_s)
                            || QFontDatabase::hasFamily(u"Microsoft Sans Serif"_s);
     if (!originals && QFontDatabase::hasFamily(u"Liberation Sans"_s))
         QCOMPARE(info.family(), u"Liberation Sans"_s);
+    const QStringList sameWidths{u"Arial"_s, u"MS Sans Serif"_s, u"Microsoft Sans Serif"_s, u"Liberation Sans"_s,
+                                 u"Arimo"_s};
+    if (sameWidths.contains(info.family()))
+        QCOMPARE(asked, points);
+    else
+        QVERIFY2(asked <= points && asked >= 0.6 * points, qPrintable(u"%1 of %2 pt"_s.arg(asked).arg(points)));
 }
 
 void tst_Windows::colours_data()
