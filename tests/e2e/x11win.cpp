@@ -1,9 +1,22 @@
-// Lists a program's visible top-level windows on an X server, or asks one
-// of them to close the way a window manager's close box does (a
-// WM_DELETE_WINDOW message). Plain Xvfb has no window manager of its own.
+// Lists a program's visible top-level windows on an X server, asks one of
+// them to close the way a window manager's close box does (a
+// WM_DELETE_WINDOW message), or times how long a program takes to paint its
+// first window. Plain Xvfb has no window manager of its own.
 //
 //   x11win list PID      one line a window: its id, a tab, its title
 //   x11win close WINDOW
+//   x11win firstpaint PID TITLE START_NS TIMEOUT_S
+//
+// firstpaint polls the server about once a millisecond, first for PID's
+// viewable top-level window titled TITLE, then for two of its pixels (four
+// in from the top left corner, and the middle). The window counts as painted
+// once those pixels differ from the bare screen that showed there before it
+// mapped and have then not changed for 300 ms; the time printed is that of
+// the first poll that saw those final values. It prints one line: the
+// milliseconds from START_NS (CLOCK_REALTIME, in nanoseconds) to that poll,
+// a tab, the window's id, a tab, the milliseconds to the first poll that saw
+// the window mapped. It fails (status 1) when the window has not settled
+// painted within TIMEOUT_S seconds or the program ends first.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -11,6 +24,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
 
 // Windows may vanish between listing and asking about them.
 static int ignore_errors(Display *d, XErrorEvent *e) { (void)d; (void)e; return 0; }
@@ -25,44 +41,179 @@ static int cardinal(Display *d, Window w, Atom prop, unsigned long *value)
     return ok;
 }
 
-static void print_name(Display *d, Window w)
+// The title up to its first NUL, as printf("%s") shows it.
+static std::string window_name(Display *d, Window w)
 {
     Atom utf8 = XInternAtom(d, "UTF8_STRING", False), type; int format;
     unsigned long n, left; unsigned char *data = nullptr; char *plain = nullptr;
+    std::string name;
     if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False, utf8,
                            &type, &format, &n, &left, &data) == Success && data && type == utf8)
-        printf("%.*s", static_cast<int>(n), reinterpret_cast<char *>(data));
+        name.assign(reinterpret_cast<char *>(data), strnlen(reinterpret_cast<char *>(data), n));
     else if (XFetchName(d, w, &plain) && plain)
-        printf("%s", plain);
+        name = plain;
     if (data) XFree(data);
     if (plain) XFree(plain);
+    return name;
+}
+
+// The pid's viewable top-level windows. Top-level windows are the root's
+// children: there is no frame around them.
+static std::vector<Window> windows_of(Display *d, unsigned long pid)
+{
+    std::vector<Window> found;
+    Window root, parent, *kids = nullptr; unsigned int count = 0;
+    Atom pid_atom = XInternAtom(d, "_NET_WM_PID", False);
+    XQueryTree(d, DefaultRootWindow(d), &root, &parent, &kids, &count);
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes a; unsigned long owner;
+        if (XGetWindowAttributes(d, kids[i], &a) && a.map_state == IsViewable
+            && cardinal(d, kids[i], pid_atom, &owner) && owner == pid)
+            found.push_back(kids[i]);
+    }
+    if (kids) XFree(kids);
+    return found;
+}
+
+static Window titled_window(Display *d, unsigned long pid, const char *title)
+{
+    for (Window w : windows_of(d, pid))
+        if (window_name(d, w) == title) return w;
+    return 0;
+}
+
+static long long now_ns()
+{
+    timespec t;
+    clock_gettime(CLOCK_REALTIME, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+// A process that has ended but not yet been waited for counts as ended.
+static bool running(unsigned long pid)
+{
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%lu/stat", pid);
+    FILE *f = fopen(path, "r");
+    if (!f) return false;
+    char line[512];
+    bool alive = false;
+    if (fgets(line, sizeof line, f)) {
+        const char *end = strrchr(line, ')');   // the name in brackets may hold blanks
+        alive = end && end[1] == ' ' && end[2] != 'Z' && end[2] != 'X';
+    }
+    fclose(f);
+    return alive;
+}
+
+// One pixel of a drawable; false when it cannot be read (the window went away).
+static bool pixel(Display *d, Drawable w, int x, int y, unsigned long *value)
+{
+    XImage *image = XGetImage(d, w, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return false;
+    *value = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return true;
+}
+
+static int first_paint(Display *d, unsigned long pid, const char *title, long long start_ns, double timeout_s)
+{
+    constexpr long long settle_ns = 300'000'000;   // unchanged this long: the window has settled
+    constexpr int points = 2;
+    const long long deadline = now_ns() + static_cast<long long>(timeout_s * 1e9);
+    const Window root = DefaultRootWindow(d);
+    const int screen_w = DisplayWidth(d, DefaultScreen(d)), screen_h = DisplayHeight(d, DefaultScreen(d));
+
+    // The bare screen, taken while the window cannot yet be there: Qt's
+    // windows have no background of their own, so until the program paints,
+    // the window shows what lay under it. The grab keeps the window from
+    // mapping between looking for it and reading the screen.
+    XGrabServer(d);
+    const bool too_late = titled_window(d, pid, title) != 0;
+    XImage *screen = too_late ? nullptr
+                              : XGetImage(d, root, 0, 0, static_cast<unsigned>(screen_w),
+                                          static_cast<unsigned>(screen_h), AllPlanes, ZPixmap);
+    XUngrabServer(d);
+    XSync(d, False);
+    if (too_late) {
+        fprintf(stderr, "x11win: '%s' already showed when the wait began\n", title);
+        return 1;
+    }
+    if (!screen) { fprintf(stderr, "x11win: cannot read the screen\n"); return 2; }
+
+    Window w = 0;
+    long long mapped_ns = 0, since_ns = 0;
+    int px[points], py[points];
+    unsigned long bare[points], seen[points], last[points];
+    bool have_last = false;
+    const timespec tick{0, 1'000'000};
+    for (unsigned long poll = 0; now_ns() < deadline; ++poll) {
+        if (poll % 100 == 0 && !running(pid)) {
+            fprintf(stderr, "x11win: process %lu ended before '%s' settled painted\n", pid, title);
+            XDestroyImage(screen);
+            return 1;
+        }
+        if (!w) {
+            w = titled_window(d, pid, title);
+            XWindowAttributes a;
+            if (w && XGetWindowAttributes(d, w, &a)) {
+                mapped_ns = now_ns();
+                px[0] = py[0] = 4;
+                px[1] = a.width / 2;
+                py[1] = a.height / 2;
+                for (int i = 0; i < points; ++i) {
+                    int rx, ry; Window child;
+                    XTranslateCoordinates(d, w, root, px[i], py[i], &rx, &ry, &child);
+                    const bool on_screen = rx >= 0 && ry >= 0 && rx < screen_w && ry < screen_h;
+                    bare[i] = on_screen ? XGetPixel(screen, rx, ry) : 0;
+                }
+                have_last = false;
+            } else {
+                w = 0;
+            }
+        }
+        if (w) {
+            bool read = true;
+            for (int i = 0; i < points && read; ++i) read = pixel(d, w, px[i], py[i], &seen[i]);
+            const long long t = now_ns();
+            if (!read) {
+                w = 0;   // unmapped or destroyed: look for it again
+            } else if (!have_last || std::memcmp(seen, last, sizeof seen)) {
+                std::memcpy(last, seen, sizeof seen);
+                have_last = true;
+                since_ns = t;
+            } else if (std::memcmp(seen, bare, sizeof seen) && t - since_ns >= settle_ns) {
+                printf("%.1f\t0x%lx\t%.1f\n", (since_ns - start_ns) / 1e6, w, (mapped_ns - start_ns) / 1e6);
+                XDestroyImage(screen);
+                return 0;
+            }
+        }
+        nanosleep(&tick, nullptr);
+    }
+    fprintf(stderr, "x11win: '%s' of process %lu did not settle painted within %g s\n", title, pid, timeout_s);
+    XDestroyImage(screen);
+    return 1;
 }
 
 int main(int argc, char **argv)
 {
-    if (argc != 3 || (strcmp(argv[1], "list") && strcmp(argv[1], "close"))) {
-        fprintf(stderr, "usage: x11win list PID | close WINDOW\n");
+    const bool firstpaint = argc == 6 && !strcmp(argv[1], "firstpaint");
+    if (!firstpaint && (argc != 3 || (strcmp(argv[1], "list") && strcmp(argv[1], "close")))) {
+        fprintf(stderr, "usage: x11win list PID | close WINDOW | firstpaint PID TITLE START_NS TIMEOUT_S\n");
         return 2;
     }
     Display *d = XOpenDisplay(nullptr);
     if (!d) { fprintf(stderr, "x11win: cannot open display\n"); return 2; }
     XSetErrorHandler(ignore_errors);
     unsigned long arg = std::strtoul(argv[2], nullptr, 0);
+    if (firstpaint) {
+        int status = first_paint(d, arg, argv[3], std::strtoll(argv[4], nullptr, 10), std::strtod(argv[5], nullptr));
+        XCloseDisplay(d);
+        return status;
+    }
     if (!strcmp(argv[1], "list")) {
-        // Top-level windows are the root's children: there is no frame around them.
-        Window root, parent, *kids = nullptr; unsigned int count = 0;
-        Atom pid_atom = XInternAtom(d, "_NET_WM_PID", False);
-        XQueryTree(d, DefaultRootWindow(d), &root, &parent, &kids, &count);
-        for (unsigned int i = 0; i < count; ++i) {
-            XWindowAttributes a; unsigned long pid;
-            if (XGetWindowAttributes(d, kids[i], &a) && a.map_state == IsViewable
-                && cardinal(d, kids[i], pid_atom, &pid) && pid == arg) {
-                printf("0x%lx\t", kids[i]);
-                print_name(d, kids[i]);
-                printf("\n");
-            }
-        }
-        if (kids) XFree(kids);
+        for (Window w : windows_of(d, arg))
+            printf("0x%lx\t%s\n", w, window_name(d, w).c_str());
         XCloseDisplay(d);
         return 0;
     }

@@ -1,0 +1,135 @@
+#!/bin/bash
+# How long the program takes to paint its first window, and how much memory
+# it holds then, next to what any Qt Widgets program costs for the same.
+#
+# Starts a private X server and then, RUNS times in turn, the program (its
+# start menu "Numeri Relativi") and the build's bench/bare_menu (a plain
+# window of the menu's size with five plain buttons, "bare menu"). For each
+# start it takes the time just before launching, lets the build's x11win
+# helper wait for the window's pixels to settle painted (see x11win.cpp:
+# firstpaint), reads the resident memory (VmRSS) once painted, and closes the
+# window through its frame. Taking turns lets the machine's load fall on both
+# alike; the medians and their ratio, program / reference, are the figures.
+# Every start is printed; one that fails is reported and left out of the
+# medians, and the script then ends with status 1.
+#
+# Usage: bench/startup.sh BUILD_DIR [RUNS]
+# Needs Xvfb and the targets numeri-relativi, bare_menu and x11win built.
+
+set -u
+
+readonly paint_wait=30   # seconds for a window to settle painted
+readonly exit_wait=10    # seconds for a program to end once closed
+
+die() { echo "startup: $*" >&2; exit 1; }
+
+[ $# -ge 1 ] && [ $# -le 2 ] || { echo "usage: $0 BUILD_DIR [RUNS]" >&2; exit 2; }
+program=$1/app/numeri-relativi
+reference=$1/bench/bare_menu
+x11win=$1/tests/x11win
+runs=${2:-15}
+[[ $runs =~ ^[1-9][0-9]*$ ]] || die "RUNS must be a positive whole number, not '$runs'"
+for f in "$program" "$reference" "$x11win"; do
+    [ -x "$f" ] || die "$f is not an executable file; build numeri-relativi, bare_menu and x11win first"
+done
+command -v Xvfb >/dev/null 2>&1 || die "Xvfb not found (Debian package xvfb)"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/startup.XXXXXX") || exit 1
+xvfb_pid=
+app_pid=
+
+# shellcheck source=tests/e2e/private_x.sh
+. "$(dirname "$0")/../tests/e2e/private_x.sh"
+
+cleanup() {
+    stop_pid "$app_pid"
+    stop_pid "$xvfb_pid"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
+
+start_private_x 200 249 || die "Xvfb found no free display from :200 to :249"
+
+# Nanoseconds since the epoch, on the clock x11win reads, without a fork.
+now_ns() {
+    local us=${EPOCHREALTIME//[!0-9]/}
+    echo "${us}000"
+}
+
+failures=0
+
+# Starts one program, measures it, closes it. Appends "paint_ms rss_kB" to
+# $work/NAME on success; prints one line either way.
+measure() {
+    local run=$1 name=$2 exe=$3 caption=$4 start out status i paint='' window='' mapped='' rss='' note=''
+    start=$(now_ns)
+    private_x_env "$exe" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    out=$("$x11win" firstpaint "$app_pid" "$caption" "$start" "$paint_wait" 2>"$work/x11win.log")
+    status=$?
+    if [ "$status" -eq 0 ]; then
+        IFS=$'\t' read -r paint window mapped <<<"$out"
+        rss=$(awk '$1 == "VmRSS:" { print $2 }' "/proc/$app_pid/status" 2>/dev/null)
+        "$x11win" close "$window" || note=" (could not be closed through its frame)"
+    fi
+    for ((i = 0; i < exit_wait * 10; ++i)); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$app_pid" 2>/dev/null; then
+        note+=" (still ran ${exit_wait} s after closing: killed)"
+        stop_pid "$app_pid"
+    else
+        wait "$app_pid"
+        local ended=$?
+        [ "$ended" -eq 0 ] || note+=" (ended with status $ended)"
+    fi
+    app_pid=
+    if [ "$status" -ne 0 ] || [ -z "$rss" ]; then
+        failures=$((failures + 1))
+        printf '%3d  %-9s  FAILED: %s%s\n' "$run" "$name" "$(tr '\n' ' ' <"$work/x11win.log")" "$note"
+        sed 's/^/       | /' "$work/app.log"
+        return
+    fi
+    echo "$paint $rss" >>"$work/$name"
+    printf '%3d  %-9s  %7.1f ms  (mapped at %7.1f ms)  %6.1f MiB%s\n' \
+        "$run" "$name" "$paint" "$mapped" "$(awk -v k="$rss" 'BEGIN { print k / 1024 }')" "$note"
+}
+
+# Median, quartiles and extremes of column COLUMN of FILE, scaled by SCALE.
+stats() {
+    sort -g -k"$2,$2" "$1" | awk -v c="$2" -v s="$3" '
+        { v[NR] = $c / s }
+        function q(p,   h, l) { h = 1 + (NR - 1) * p; l = int(h); return v[l] + (h - l) * (v[l + (l < NR)] - v[l]) }
+        END { printf "%.1f\t%.1f\t%.1f\t%.1f\t%.1f\n", q(0.5), q(0.25), q(0.75), v[1], v[NR] }'
+}
+
+echo "Xvfb (pid $xvfb_pid) on $DISPLAY; load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "run  what       first paint    (window mapped)         VmRSS"
+for ((r = 1; r <= runs; ++r)); do
+    measure "$r" program "$program" 'Numeri Relativi'
+    measure "$r" reference "$reference" 'bare menu'
+done
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+if [ ! -s "$work/program" ] || [ ! -s "$work/reference" ]; then
+    die "no successful run of one of the two to compare"
+fi
+echo
+echo "                  median  (quartiles)       [min - max]     runs"
+for what in 'first paint ms:1:1' 'VmRSS MiB:2:1024'; do
+    IFS=: read -r label column scale <<<"$what"
+    for name in program reference; do
+        IFS=$'\t' read -r med q1 q3 lo hi <<<"$(stats "$work/$name" "$column" "$scale")"
+        printf '%-14s %-9s %7s  (%s - %s)  [%s - %s]  %d\n' \
+            "$label" "$name" "$med" "$q1" "$q3" "$lo" "$hi" "$(wc -l <"$work/$name")"
+        [ "$name" = program ] && p=$med || f=$med
+    done
+    printf '%-14s program / reference: %s\n' "$label" "$(awk -v p="$p" -v f="$f" 'BEGIN { printf "%.2f", p / f }')"
+done
+if [ "$failures" -gt 0 ]; then
+    echo "$failures start(s) failed; see above" >&2
+    exit 1
+fi
