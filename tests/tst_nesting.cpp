@@ -1,6 +1,8 @@
-// Handlers nested deep inside pauses: far more clicks than a pupil makes,
-// most of them landing inside running pauses, and what one level of
-// nesting costs in stack.
+// Handlers nested inside pauses. One window runs at most one pause at a
+// time, so the deepest nesting a pupil can reach is one pause in each
+// exercise window, one inside the other; what one level of it costs in
+// stack; and a hammer of random clicks, most inside running pauses, over
+// every control of every window.
 
 #include "support/pupil.h"
 
@@ -14,19 +16,128 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString kConcordiInMenu = u"Command1"_s;
+// The symbol buttons of Confronto, and their symbols; the other windows
+// have none.
+const QStringList kSymbolButtons{u"Command4"_s, u"Command5"_s, u"Command6"_s};
+const QStringList kSymbols{u">"_s, u"<"_s, u"="_s};
 
-// Which buttons were pressed, in the order the presses came through; a
-// button is pressed before its click runs.
-class Presses
+// Where a timer looks at the pause it was started in.
+constexpr int kInsideMs = 50;
+
+// The deepest number of pauses running at once, looked at every millisecond.
+class DepthWatch
 {
 public:
-    void watch(QWidget *window, const QString &name, const QString &as)
+    DepthWatch()
     {
-        if (QPushButton *b = button(window, name))
-            QObject::connect(b, &QPushButton::pressed, window, [this, as] { seen << as; });
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { m_deepest = std::max(m_deepest, pausesRunning()); });
+        m_timer.start();
     }
-    QStringList seen;
+    int deepest() const { return m_deepest; }
+
+private:
+    QTimer m_timer;
+    int m_deepest = 0;
+};
+
+// The pause each window is held in while the next one opens.
+enum class Held { InAnAnswer, InAFirstPick };
+
+// Opens the exercises one inside the other: in each window a pause starts,
+// and a timer inside it presses "Menu", opens the next exercise from the
+// start menu and starts a pause there. `deepest` runs inside the last one.
+class Nest
+{
+public:
+    Nest(Run &run, Held held, std::function<void()> deepest)
+        : m_run(run), m_held(held), m_deepest(std::move(deepest)), m_exercises(allExercises())
+    {
+    }
+
+    // Returns when the deepest has run and every pause is over.
+    void run()
+    {
+        level(0);
+        if (!pausesOver())
+            QTest::qFail("the nested pauses did not end", __FILE__, __LINE__);
+    }
+
+    // pausesRunning() as each level's timer saw it, and where that timer's
+    // frame stood on the stack.
+    QList<int> depths;
+    QList<quintptr> frames;
+
+private:
+    void level(qsizetype index)
+    {
+        const Exercise exercise = m_exercises[index];
+        ExerciseWindow *window = m_run.open(exercise);
+        if (!window)
+            return;
+        if (m_held == Held::InAnAnswer && !preparePair(window, exercise, true))
+            return;
+        QTimer::singleShot(kInsideMs, window, [this, index, window] {
+            depths << pausesRunning();
+            frames << reinterpret_cast<quintptr>(__builtin_frame_address(0));
+            if (index + 1 < m_exercises.size()) {
+                m_run.backToMenu(window);
+                level(index + 1);
+            } else {
+                m_deepest();
+            }
+        });
+        if (m_held == Held::InAnAnswer)
+            click(window, kOk);
+        else
+            clickPool(window, 1);
+    }
+
+    Run &m_run;
+    Held m_held;
+    std::function<void()> m_deepest;
+    QList<Exercise> m_exercises;
+};
+
+// The start menu's button for an exercise.
+QPushButton *menuButton(const QWidget *menu, Exercise exercise)
+{
+    for (QPushButton *b : menu->findChildren<QPushButton *>()) {
+        if (b->text() == nameOf(exercise))
+            return b;
+    }
+    return nullptr;
+}
+
+ExerciseWindow *shownExerciseWindow()
+{
+    for (ExerciseWindow *w : exerciseWindows()) {
+        if (w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+int slotNumbers(const QWidget *window)
+{
+    return (poolValue(text(window, kFirstSlot)) ? 1 : 0) + (poolValue(text(window, kSecondSlot)) ? 1 : 0);
+}
+
+bool schemaEmpty(const QWidget *window)
+{
+    return text(window, kFirstSlot).isEmpty() && text(window, kSecondSlot).isEmpty();
+}
+
+bool wholePair(const QWidget *window)
+{
+    return !text(window, kFirstSlot).isEmpty() && !text(window, kSecondSlot).isEmpty();
+}
+
+// What the hammer knows of a window from its own clicks.
+struct Tally {
+    int judged = 0;                   // "Ok" clicked on a whole pair with no banner up
+    score::RightCount rightAtDeal = 0; // the right count when the row was dealt
 };
 
 } // namespace
@@ -35,172 +146,243 @@ class tst_Nesting : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanup();
-    void heldInputComesOutInOrder();
-    void hammer();
+    void onePausePerWindow_data();
+    void onePausePerWindow();
     void stackPerLevel();
-
-private:
-    int m_defaultLimit = 0;
+    void hammer();
 };
 
-void tst_Nesting::initTestCase()
+void tst_Nesting::onePausePerWindow_data()
 {
-    m_defaultLimit = pausing::nestingLimit();
+    QTest::addColumn<Held>("held");
+    QTest::newRow("each window inside an answer") << Held::InAnAnswer;
+    QTest::newRow("each window inside a first pick") << Held::InAFirstPick;
 }
 
-void tst_Nesting::cleanup()
+// The deepest nesting there is: a pause in every exercise window, one inside
+// the other. Inside the last, a click on every control of every window,
+// each reached through the start menu, starts no further pause: each pool
+// is locked, and "Ok" has no whole pair or is already judging one.
+void tst_Nesting::onePausePerWindow()
 {
-    pausing::setNestingLimit(m_defaultLimit);
-}
-
-// At the limit a click is held back; one that comes in after the pause that
-// held it must still wait its turn behind it.
-void tst_Nesting::heldInputComesOutInOrder()
-{
-    pausing::setNestingLimit(2);
+    QFETCH(Held, held);
     Run run;
-    ExerciseWindow *window = run.open(Exercise::Concordi);
-    QVERIFY(window);
-    Presses presses;
-    for (const QString &name : {kOk, kAncora, kMenu})
-        presses.watch(window, name, name);
-    QStringList made;
-    auto press = [&](const QString &name) {
-        made << name;
-        click(window, name);
-    };
-
-    bool done = false;
-    QTimer::singleShot(50, window, [&] {
-        // Comes in while the second "Ok" pauses at the limit: held.
-        QTimer::singleShot(100, window, [&] { press(kMenu); });
-        press(kOk);
-        // The pupil goes on clicking as soon as that answer is over.
-        press(kAncora);
-        done = true;
-    });
-    press(kOk);
-    QVERIFY(done);
-    QVERIFY(pausesOver());
-    QTest::qWait(100);
-
-    QCOMPARE(made, QStringList({kOk, kOk, kMenu, kAncora}));
-    QCOMPARE(presses.seen, made);
-    QVERIFY(window->isHidden());
-    QCOMPARE(window->rightCount(), 2u);
-}
-
-// Clicks on "Ok", the pool, "Ancora", "Menu" and the start menu, many a
-// second, most inside pauses, with a low nesting limit. Input held back at
-// the limit must all come through later: every "Ok" is one answer.
-void tst_Nesting::hammer()
-{
-    constexpr int kLimit = 6;
-    constexpr int kClicks = 300;
-    constexpr int kSpacingMs = 10;
-    pausing::setNestingLimit(kLimit);
-
-    Run run;
-    ExerciseWindow *window = run.open(Exercise::Concordi);
-    QVERIFY(window);
-    int okClicks = 0;
-    int fired = 0;
-    int deepestSeen = 0;
-    // The buttons never lose a click, so they must take them all, in the
-    // order they were made; a button is pressed before its click runs.
-    QStringList issued;
-    Presses presses;
-    for (const QString &name : {kOk, kAncora, kMenu})
-        presses.watch(window, name, name);
-    presses.watch(&run.menu(), kConcordiInMenu, u"menu "_s + kConcordiInMenu);
-    const QStringList &delivered = presses.seen;
-    auto press = [&](QWidget *parent, const QString &name) {
-        issued << (parent == window ? name : u"menu "_s + name);
-        click(parent, name);
-    };
-
-    QRandomGenerator random(20240611);
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < kClicks; ++i) {
-        const int roll = static_cast<int>(random.bounded(100));
-        const int k = static_cast<int>(random.bounded(1, 13));
-        QTimer::singleShot(i * kSpacingMs, window, [&, roll, k] {
-            ++fired;
-            deepestSeen = std::max(deepestSeen, pausing::nestingDepth());
-            if (window->isHidden()) {
-                if (run.menu().isVisible())
-                    press(&run.menu(), kConcordiInMenu);
+    DepthWatch watch;
+    QStringList clickedEnabled;
+    QMap<Exercise, int> unlockedPoolBoxes;
+    Nest nest(run, held, [&] {
+        run.backToMenu(shownExerciseWindow());
+        for (Exercise e : allExercises()) {
+            ExerciseWindow *window = run.open(e);
+            if (!window)
                 return;
+            unlockedPoolBoxes[e] = enabledPoolBoxes(window);
+            QStringList names{kOk, kAncora};
+            for (int k = 1; k <= ExerciseWindow::kPoolSize; ++k)
+                names << poolName(k);
+            for (const QString &name : kSymbolButtons + QStringList{kText20}) {
+                if (window->findChild<QWidget *>(name))
+                    names << name;
             }
-            if (roll < 20) {
-                ++okClicks;
-                press(window, kOk);
-            } else if (roll < 80) {
-                clickPool(window, k);
-            } else if (roll < 95) {
-                press(window, kAncora);
-            } else {
-                press(window, kMenu);
+            for (const QString &name : names) {
+                QWidget *target = control(window, name);
+                if (!target->isEnabled())
+                    continue;
+                clickedEnabled << u"%1 %2"_s.arg(nameOf(e), name);
+                click(target);
+                if (name == kText20)
+                    QTest::keyClicks(target, u"5"_s);
             }
-        });
-    }
-    QVERIFY(QTest::qWaitFor([&] { return fired == kClicks; }, 60000));
+            run.backToMenu(window);
+        }
+    });
+    nest.run();
 
-    // Held input comes out when the pause that held it ends, and may start
-    // pauses of its own: wait until a while passes with no answer coming in.
-    for (qsizetype before = -1; before != delivered.size();) {
-        before = delivered.size();
-        QVERIFY(pausesOver());
-        QTest::qWait(300);
+    QCOMPARE(nest.depths, (QList<int>{1, 2, 3, 4, 5}));
+    QCOMPARE(watch.deepest(), 5);
+    for (Exercise e : allExercises()) {
+        QCOMPARE(unlockedPoolBoxes.value(e, -1), 0);
+        for (const QString &name : {kOk, kAncora})
+            QVERIFY2(clickedEnabled.contains(u"%1 %2"_s.arg(nameOf(e), name)), qPrintable(nameOf(e) + name));
     }
-    qInfo("%d clicks, %d of them on Ok, over %.1f s; all handled after %.1f s", kClicks, okClicks,
-          kClicks * kSpacingMs / 1000.0, static_cast<double>(clock.elapsed()) / 1000);
+    const bool symbolsFree = held == Held::InAFirstPick;
+    QCOMPARE(clickedEnabled.contains(nameOf(Exercise::Confronto) + u" Command4"_s), symbolsFree);
 
-    QCOMPARE(deepestSeen, kLimit);
-    QVERIFY(pausing::deepestNesting() >= kLimit);
-    QCOMPARE(delivered, issued);
-    QCOMPARE(window->rightCount() + static_cast<std::uint64_t>(window->wrongCount()),
-             static_cast<std::uint64_t>(okClicks));
-    const QStringList board = scoreBoard(window);
-    QCOMPARE(board[2].toInt() + board[3].toInt(), 100);
-    QVERIFY(box(window, kBanner)->isHidden());
-    QCOMPARE(pausing::nestingDepth(), 0);
+    // Each window's own pause ran to its end, and nothing else came of it.
+    for (Exercise e : allExercises()) {
+        ExerciseWindow *window = run.window(e);
+        QVERIFY(box(window, kBanner)->isHidden());
+        const WindowProbe probe(window);
+        if (held == Held::InAnAnswer) {
+            QCOMPARE(scoreBoard(window), kRightFirst);
+            QCOMPARE(probe.pickCount(), 0);
+        } else {
+            QCOMPARE(scoreBoard(window), kNoAnswerYet);
+            QCOMPARE(probe.pickCount(), 1);
+            QVERIFY(!text(window, kFirstSlot).isEmpty());
+            QCOMPARE(text(window, kSecondSlot), QString());
+        }
+    }
+    QCOMPARE(visibleWindows(), QList<QWidget *>{run.menu()});
 }
 
-// "Ok" clicked again and again inside the pause of the one before: the
-// stack that one level takes, against the stack a program gets.
+// The stack that one level of nesting takes: where a timer's frame stands
+// one pause deep and five pauses deep, read from here, not from the program.
 void tst_Nesting::stackPerLevel()
 {
-    constexpr int kLevels = 40;
-    constexpr long kBudget = 2L * 1024 * 1024; // a quarter of the usual 8 MiB
+    constexpr quintptr kBound = 64 * 1024;
     Run run;
-    ExerciseWindow *window = run.open(Exercise::Concordi);
-    QVERIFY(window);
-    int nested = 0;
-    for (int i = 1; i < kLevels; ++i) {
-        QTimer::singleShot(i * 10, window, [&] {
-            ++nested;
-            click(window, kOk);
+    Nest nest(run, Held::InAnAnswer, [] {});
+    nest.run();
+    QCOMPARE(nest.depths, (QList<int>{1, 2, 3, 4, 5}));
+    QCOMPARE(nest.frames.size(), 5);
+    // The stack grows down.
+    QVERIFY(nest.frames.first() > nest.frames.last());
+    const quintptr perLevel = (nest.frames.first() - nest.frames.last()) / 4;
+    qInfo("stack: %llu bytes from one pause deep to five, %llu bytes a level",
+          static_cast<unsigned long long>(nest.frames.first() - nest.frames.last()),
+          static_cast<unsigned long long>(perLevel));
+    QVERIFY2(perLevel < kBound, qPrintable(u"%1 bytes a level"_s.arg(perLevel)));
+}
+
+// Random clicks, many a second and most inside running pauses, on every
+// control of every window: pool boxes, "Ok", "Ancora", "Menu" and the start
+// menu, the symbol buttons, typing into the answer box. Every "Ok" on a
+// whole pair with no banner up is one answer, and no number ever leaves the
+// row but with a right answer.
+void tst_Nesting::hammer()
+{
+    constexpr int kClicks = 600;
+    constexpr int kSpacingMs = 25;
+    Run run;
+    const QList<Exercise> exercises = allExercises();
+    QMap<Exercise, ExerciseWindow *> windows;
+    QMap<Exercise, Tally> tallies;
+    QRandomGenerator random(20240611);
+    int fired = 0;
+    int insidePauses = 0;
+    int settledLooks = 0;
+    QStringList faults;
+    // The clicks not yet made go with this test, should it end early.
+    QObject clicks;
+
+    auto exerciseOf = [&](const ExerciseWindow *window) {
+        return windows.key(const_cast<ExerciseWindow *>(window));
+    };
+    // Numbers in the row and the schema: twelve dealt, two gone with each
+    // right answer since.
+    auto lookAtAll = [&](const char *when) {
+        for (auto it = windows.cbegin(); it != windows.cend(); ++it) {
+            const QWidget *window = it.value();
+            const WindowProbe probe(window);
+            const int expected = 12 - 2 * static_cast<int>(probe.rightCount() - tallies[it.key()].rightAtDeal);
+            const int numbers = poolNumbers(window) + slotNumbers(window);
+            if (numbers != expected)
+                faults << u"%1 %2: %3 numbers, %4 expected"_s.arg(nameOf(it.key()), QString::fromLatin1(when))
+                              .arg(numbers)
+                              .arg(expected);
+        }
+    };
+    auto open = [&](Exercise e) {
+        click(menuButton(run.menu(), e));
+        ExerciseWindow *shown = shownExerciseWindow();
+        if (shown && !windows.contains(e)) {
+            windows[e] = shown;
+            tallies[e] = {};
+        }
+    };
+    open(exercises.first());
+
+    for (int i = 0; i < kClicks; ++i) {
+        const auto rolled = static_cast<int>(random.bounded(100));
+        const auto k = static_cast<int>(random.bounded(1, ExerciseWindow::kPoolSize + 1));
+        const auto pick = static_cast<int>(random.bounded(1000));
+        QTimer::singleShot(i * kSpacingMs, &clicks, [&, rolled, k, pick] {
+            ++fired;
+            if (pausesRunning() > 0) {
+                ++insidePauses;
+            } else {
+                ++settledLooks;
+                lookAtAll("when settled");
+            }
+            ExerciseWindow *window = shownExerciseWindow();
+            if (!window) {
+                if (run.menu()->isVisible())
+                    open(exercises[pick % exercises.size()]);
+                return;
+            }
+            const Exercise e = exerciseOf(window);
+            const bool judging = !box(window, kBanner)->isHidden();
+            // On a locked pool a pupil mostly does something else than pick.
+            const bool locked = enabledPoolBoxes(window) == 0;
+            const int roll = locked ? rolled / 2 + 50 : rolled;
+            if (roll < 50 || (locked && roll < 60)) {
+                clickPool(window, k);
+            } else if (roll < 75) {
+                if (wholePair(window) && !judging)
+                    ++tallies[e].judged;
+                click(window, kOk);
+            } else if (roll < 80) {
+                // "Ancora" only on a row with nothing on its way, so that
+                // every number can be accounted for.
+                if (schemaEmpty(window) && !judging) {
+                    tallies[e].rightAtDeal = WindowProbe(window).rightCount();
+                    click(window, kAncora);
+                }
+            } else if (roll < 88) {
+                run.backToMenu(window);
+            } else if (e == Exercise::Confronto) {
+                const int a = poolValue(text(window, kFirstSlot)).value_or(0);
+                const int b = poolValue(text(window, kSecondSlot)).value_or(0);
+                const QString symbol = pick % 2 ? trueSymbol(a, b) : kSymbols[pick % 3];
+                click(window, symbolButton(symbol));
+            } else if (hasAnswerBox(e)) {
+                const int a = poolValue(text(window, kFirstSlot)).value_or(0);
+                const int b = poolValue(text(window, kSecondSlot)).value_or(0);
+                const int answer = pick % 2 ? result(e, a, b) : pick % 200 - 100;
+                QLineEdit *answerBox = box(window, kText20);
+                QTest::keyClick(answerBox, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(answerBox, QString::number(answer));
+            } else {
+                clickPool(window, k);
+            }
         });
     }
-    click(window, kOk); // two empty slots: right, every time
-    QCOMPARE(nested, kLevels - 1);
-    QCOMPARE(window->rightCount(), std::uint64_t(kLevels));
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(QTest::qWaitFor([&] { return fired == kClicks; }, 120000));
+    QVERIFY(pausesOver());
+    lookAtAll("at the end");
 
-    const int deepest = pausing::deepestNesting();
-    QVERIFY2(deepest >= kLevels / 2, qPrintable(u"only %1 levels deep"_s.arg(deepest)));
-    const long bytes = pausing::deepestStackBytes();
-    const long perLevel = bytes / (deepest - 1);
-    qInfo("stack: %ld bytes over %d nested pauses, %ld bytes a level (%ld by deepestStackBytes/deepestNesting);"
-          " %ld KiB at the limit of %d",
-          bytes, deepest, perLevel, bytes / deepest, perLevel * pausing::nestingLimit() / 1024,
-          pausing::nestingLimit());
-    QVERIFY(perLevel > 0);
-    QVERIFY2(perLevel * pausing::nestingLimit() < kBudget,
-             qPrintable(u"%1 bytes a level"_s.arg(perLevel)));
+    int judged = 0;
+    QStringList perWindow;
+    for (auto it = tallies.cbegin(); it != tallies.cend(); ++it) {
+        judged += it->judged;
+        const WindowProbe probe(windows[it.key()]);
+        perWindow << u"%1 %2 (%3 right)"_s.arg(nameOf(it.key())).arg(it->judged).arg(probe.rightCount());
+    }
+    qInfo("answers: %s", qPrintable(perWindow.join(u", "_s)));
+    qInfo("%d clicks over %.1f s, %d of them inside pauses, %d answers judged in %lld windows; all over after %.1f s",
+          kClicks, kClicks * kSpacingMs / 1000.0, insidePauses, judged, static_cast<long long>(windows.size()),
+          static_cast<double>(clock.elapsed()) / 1000);
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
+    QVERIFY2(insidePauses * 4 > kClicks, qPrintable(u"only %1 clicks inside pauses"_s.arg(insidePauses)));
+    QVERIFY(settledLooks > 0);
+    QCOMPARE(windows.size(), exercises.size());
+
+    for (auto it = windows.cbegin(); it != windows.cend(); ++it) {
+        const Exercise e = it.key();
+        const QWidget *window = it.value();
+        const WindowProbe probe(window);
+        const QStringList board = scoreBoard(window);
+        QVERIFY2(tallies[e].judged > 0, qPrintable(nameOf(e)));
+        QCOMPARE(static_cast<qint64>(probe.rightCount()) + probe.wrongCount(), static_cast<qint64>(tallies[e].judged));
+        QCOMPARE(board[0], probe.rightCount() ? QString::number(probe.rightCount()) : QString());
+        QCOMPARE(board[1], probe.wrongCount() ? QString::number(probe.wrongCount()) : QString());
+        QCOMPARE(board[2].toInt() + board[3].toInt(), 100);
+        QVERIFY(box(window, kBanner)->isHidden());
+    }
 }
 
 QTEST_MAIN(tst_Nesting)
