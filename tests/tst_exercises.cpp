@@ -278,7 +278,7 @@ void tst_Exercises::clickOnAnEmptiedBoxPicksNothing()
 }
 
 // When "Ancora" deals while a pair is on its way.
-enum class AncoraAt { AfterFirstPick, AfterSecondPick, DuringARightAnswer, DuringAWrongAnswer };
+enum class AncoraAt { AfterFirstPick, InsideFirstPickPause, AfterSecondPick, DuringARightAnswer, DuringAWrongAnswer };
 
 void tst_Exercises::ancoraWhileAPairIsBuiltOrJudged_data()
 {
@@ -286,6 +286,7 @@ void tst_Exercises::ancoraWhileAPairIsBuiltOrJudged_data()
     QTest::addColumn<AncoraAt>("when");
     for (Exercise e : allExercises()) {
         QTest::addRow("%s, after the first pick", qPrintable(nameOf(e))) << e << AncoraAt::AfterFirstPick;
+        QTest::addRow("%s, inside the first pick's pause", qPrintable(nameOf(e))) << e << AncoraAt::InsideFirstPickPause;
         QTest::addRow("%s, after the second pick", qPrintable(nameOf(e))) << e << AncoraAt::AfterSecondPick;
         QTest::addRow("%s, during a right answer", qPrintable(nameOf(e))) << e << AncoraAt::DuringARightAnswer;
         QTest::addRow("%s, during a wrong answer", qPrintable(nameOf(e))) << e << AncoraAt::DuringAWrongAnswer;
@@ -306,11 +307,23 @@ void tst_Exercises::ancoraWhileAPairIsBuiltOrJudged()
     const bool right = when != AncoraAt::DuringAWrongAnswer;
     const WindowProbe probe(window);
 
-    if (when == AncoraAt::AfterFirstPick) {
+    if (when == AncoraAt::AfterFirstPick || when == AncoraAt::InsideFirstPickPause) {
+        QStringList before = poolTexts(window);
+        before[2].clear();
+        // Dealt inside the pause, the new row waits for the pick's unlocking.
+        int enabledAfterTheDeal = -1;
+        if (when == AncoraAt::InsideFirstPickPause) {
+            QTimer::singleShot(100, window, [&] {
+                click(window, kAncora);
+                enabledAfterTheDeal = enabledPoolBoxes(window);
+            });
+        }
         clickPool(window, 3);
         const QString firstText = text(window, kFirstSlot);
-        const QStringList before = poolTexts(window);
-        click(window, kAncora);
+        if (when == AncoraAt::AfterFirstPick)
+            click(window, kAncora);
+        else
+            QCOMPARE(enabledAfterTheDeal, 0);
         const QStringList dealt = poolTexts(window);
         QCOMPARE(poolNumbers(window), 12);
         QVERIFY(dealt != before);
