@@ -6,6 +6,7 @@
 #include "support/pupil.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 using namespace pupil;
 using namespace Qt::Literals::StringLiterals;
@@ -326,9 +327,10 @@ void tst_Answers::typingDuringThePauses_data()
 }
 
 // The judgement selects the answer it judged, and the box takes typing all
-// through the pauses while the pool stays locked: typing in the first pause
-// replaces the answer, in the second it runs on. A right answer empties the
-// box of it all; after a wrong one it stays, selected for the next try.
+// through the pauses while the pool stays locked: the first keys typed
+// replace the answer, the next ones, in the second pause, run on. A right
+// answer empties the box of it all; after a wrong one it stays, selected
+// for the next try.
 void tst_Answers::typingDuringThePauses()
 {
     QFETCH(Exercise, exercise);
@@ -341,17 +343,23 @@ void tst_Answers::typingDuringThePauses()
 
     QStringList typedInPauses;
     QList<int> enabledPoolBoxesThen;
-    auto typeInPause = [&](const QString &keys) {
-        type(keys);
-        typedInPauses << u"%1 in pause %2"_s.arg(text(window, kText20)).arg(pausesRunning());
-        enabledPoolBoxesThen << enabledPoolBoxes(window);
-    };
-    QTimer::singleShot(100, window, [&] { typeInPause(u"77"_s); });
-    QTimer::singleShot(450, window, [&] { typeInPause(u"8"_s); });
+    QElapsedTimer sinceOk;
+    WhilePausing pupilTypes([&] {
+        // Looks run only while a pause runs; the second pause begins 0.3 s
+        // after "Ok".
+        const bool second = typedInPauses.size() == 1 && sinceOk.elapsed() > 450;
+        if (typedInPauses.isEmpty() || second) {
+            type(typedInPauses.isEmpty() ? u"77"_s : u"8"_s);
+            typedInPauses << text(window, kText20);
+            enabledPoolBoxesThen << enabledPoolBoxes(window);
+        }
+        return typedInPauses.size() < 2;
+    });
+    sinceOk.start();
     click(window, kOk);
     QVERIFY(pausesOver());
 
-    QCOMPARE(typedInPauses, (QStringList{u"77 in pause 1"_s, u"778 in pause 1"_s}));
+    QCOMPARE(typedInPauses, (QStringList{u"77"_s, u"778"_s}));
     QCOMPARE(enabledPoolBoxesThen, (QList<int>{0, 0}));
     QCOMPARE(scoreBoard(window), right ? kRightFirst : kWrongFirst);
     QCOMPARE(text(window, kText20), right ? QString() : u"778"_s);

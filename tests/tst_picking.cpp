@@ -220,9 +220,12 @@ void tst_Picking::secondPickLocksThePoolUntilOk()
     Run run;
     ExerciseWindow *window = run.open(exercise);
     QVERIFY(window);
-    const auto [i, j] = dealUntil(window, [exercise](int a, int b) {
+    // Plain ints, not a structured binding: the lambda below reads them.
+    const std::pair<int, int> boxes = dealUntil(window, [exercise](int a, int b) {
         return !judgesSigns(exercise) || ((a > 0) == (b > 0)) == (exercise == Exercise::Concordi);
     });
+    const int i = boxes.first;
+    const int j = boxes.second;
     QVERIFY(i);
     const QStringList pool = poolTexts(window);
     clickPool(window, i);
@@ -399,15 +402,15 @@ void tst_Picking::pauseDoesNotSpin()
     const double share = (processorSeconds() - before) / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
     QCOMPARE(WindowProbe(window).rightCount(), score::RightCount(kAnswers));
 
-    // The reference: the same stretch of time spent polling.
-    const qint64 pollFor = wall.elapsed();
+    // The reference: a second spent polling the event loop, as a wait that
+    // spins does.
     wall.restart();
     before = processorSeconds();
-    while (wall.elapsed() < pollFor)
+    while (wall.elapsed() < 1000)
         QCoreApplication::processEvents();
     const double polling = (processorSeconds() - before) / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
 
-    qInfo("processor share during %d pauses: %.1f %%; polling for as long: %.1f %%", 3 * kAnswers, share * 100,
+    qInfo("processor share during %d pauses: %.1f %%; polling: %.1f %%", 3 * kAnswers, share * 100,
           polling * 100);
     QVERIFY2(share < polling / 4,
              qPrintable(u"the pauses took %1 % of the processor, polling %2 %"_s.arg(share * 100).arg(polling * 100)));
