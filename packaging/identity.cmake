@@ -3,7 +3,7 @@
 #
 # The program's name to the desktop: its desktop entry, metainfo and icon
 # are all called by this id, and the program gives the same to Qt
-# (app/application.cpp). Shared by the install rules and their tests.
+# (app/application.cpp). The install rules and their tests share it.
 
 set(NUMERI_APP_ID it.numerirelativi.NumeriRelativi)
 # The hicolor sizes of the icon, all rendered from packaging/icon/numeri-relativi.svg.

@@ -54,9 +54,11 @@ add_test(NAME desktop_entry_validates
 add_test(NAME metainfo_validates
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/validate.sh appstreamcli validate --no-net
             ${_nr_stage}/share/metainfo/${NUMERI_APP_ID}.metainfo.xml)
+# The sizes a desktop asks for, from the panel's 16 px to the software
+# centre's 256 px: written out here, not taken from the install rules.
 add_test(NAME installed_tree
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_installed.sh ${_nr_stage} ${PROJECT_SOURCE_DIR}
-            ${NUMERI_APP_ID} ${PROJECT_VERSION} ${NUMERI_ICON_SIZES})
+            ${NUMERI_APP_ID} ${PROJECT_VERSION} 16 22 24 32 48 64 128 256)
 set_tests_properties(desktop_entry_validates metainfo_validates installed_tree PROPERTIES
     FIXTURES_REQUIRED install_stage
     SKIP_RETURN_CODE 77
