@@ -8,10 +8,12 @@ Run by scripts/screenshots, which starts the program on a private X server
 DISPLAY and QT_SCALE_FACTOR. Clicks and typing go through xdotool, pictures
 come from ImageMagick's import.
 
-The program shows its numbers only as pictures, so the player reads the two
-numbers of the schema by comparing them with texts it has typed itself into
-the answer box of the sum exercise, which uses the same font. Knowing the
-pair, it gives a right answer and takes the picture while "ESATTO!!" shows.
+The program shows its numbers only as pictures, so the player reads them
+from the pictures: the signs in the pool from the shape of their first
+glyph, and the two numbers of the schema by comparing them with texts it has
+typed itself into the answer box of the sum exercise, which uses the same
+font. Knowing the pair, it gives a right answer and takes the picture while
+"ESATTO!!" shows.
 
 Usage: screenshots.py OUTPUT_DIR
 """

@@ -30,7 +30,9 @@ fail() {
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 \
     || { cat "$work/cpack.log" >&2; fail "cpack could not make the package"; }
 debs=("$work"/out/numeri-relativi_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no numeri-relativi_*.deb: ${debs[*]}"
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    fail "cpack made no single numeri-relativi_*.deb: ${debs[*]}"
+fi
 deb=${debs[0]}
 echo "made ${deb##*/}"
 
