@@ -6,7 +6,7 @@
 Run by scripts/screenshots, which starts the program on a private X server
 (no window manager, so every window sits at the screen's origin) and sets
 DISPLAY and QT_SCALE_FACTOR. Clicks and typing go through xdotool, pictures
-come from ImageMagick's import.
+come from ImageMagick's import and are written as PNG here.
 
 The program shows its numbers only as pictures, so the player reads them
 from the pictures: the signs in the pool from the shape of their first
@@ -20,9 +20,11 @@ Usage: screenshots.py OUTPUT_DIR
 
 import os
 import re
+import struct
 import subprocess
 import sys
 import time
+import zlib
 
 SCALE = int(os.environ.get("QT_SCALE_FACTOR", "1"))
 # The program's layout unit: 15 twips a pixel (exercise/layout.cpp).
@@ -92,7 +94,6 @@ class Picture:
         header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
         if not header:
             fail("import gave no 8-bit binary PPM")
-        self.ppm = ppm
         self.width, self.height = int(header[1]), int(header[2])
         self.pixels = ppm[header.end():]
 
@@ -106,8 +107,17 @@ def capture(window):
 
 
 def save(picture, path):
-    subprocess.run(["convert", "ppm:-", "-strip", "-define", "png:exclude-chunks=date,time", path],
-                   input=picture.ppm, check=True)
+    """Writes the picture as an RGB PNG, with no time stamp in it."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    stride = 3 * picture.width
+    rows = b"".join(b"\x00" + picture.pixels[y * stride:(y + 1) * stride] for y in range(picture.height))
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n")
+        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", picture.width, picture.height, 8, 2, 0, 0, 0)))
+        out.write(chunk(b"IDAT", zlib.compress(rows, 9)))
+        out.write(chunk(b"IEND", b""))
     print(f"wrote {path}")
 
 
