@@ -1,21 +1,58 @@
-# Installs the program with its desktop entry and icons under the usual
-# freedesktop places. Include after the numeri-relativi target exists.
+# Installs the program with its desktop entry, metainfo, icons, manual page,
+# copyright and changelog under the usual freedesktop and Debian places.
+# Include after the numeri-relativi target exists.
 include(GNUInstallDirs)
+
+include(${CMAKE_CURRENT_LIST_DIR}/identity.cmake)
+
+# What --version prints.
+target_compile_definitions(numeri-relativi PRIVATE NUMERI_VERSION="${PROJECT_VERSION}")
 
 install(TARGETS numeri-relativi RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/numeri-relativi.desktop
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${NUMERI_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${NUMERI_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 set(_nr_icon_dir ${CMAKE_CURRENT_LIST_DIR}/icon)
 set(_nr_hicolor ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-foreach(_nr_size IN ITEMS 16 32)
+foreach(_nr_size IN LISTS NUMERI_ICON_SIZES)
     install(FILES ${_nr_icon_dir}/numeri-relativi-${_nr_size}.png
             DESTINATION ${_nr_hicolor}/${_nr_size}x${_nr_size}/apps
-            RENAME numeri-relativi.png)
+            RENAME ${NUMERI_APP_ID}.png)
 endforeach()
 install(FILES ${_nr_icon_dir}/numeri-relativi.svg
-        DESTINATION ${_nr_hicolor}/scalable/apps)
+        DESTINATION ${_nr_hicolor}/scalable/apps
+        RENAME ${NUMERI_APP_ID}.svg)
+
+# The manual page (with the project's version) and the changelog go in
+# gzipped, without a name or a time stamp in the gzip header, so that two
+# builds give the same files.
+find_program(NUMERI_GZIP gzip REQUIRED)
+set(_nr_out ${CMAKE_BINARY_DIR}/packaging)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/numeri-relativi.1.in ${_nr_out}/src/numeri-relativi.1 @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog ${_nr_out}/src/changelog COPYONLY)
+set(_nr_gzipped)
+foreach(_nr_name IN ITEMS numeri-relativi.1 changelog)
+    add_custom_command(OUTPUT ${_nr_out}/${_nr_name}.gz
+        COMMAND ${CMAKE_COMMAND} -E copy ${_nr_out}/src/${_nr_name} ${_nr_out}/${_nr_name}
+        COMMAND ${NUMERI_GZIP} -9nf ${_nr_out}/${_nr_name}
+        DEPENDS ${_nr_out}/src/${_nr_name}
+        VERBATIM)
+    list(APPEND _nr_gzipped ${_nr_out}/${_nr_name}.gz)
+endforeach()
+add_custom_target(numeri_docs ALL DEPENDS ${_nr_gzipped})
+
+install(FILES ${_nr_out}/numeri-relativi.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Debian's place for a package's copyright and changelog; a plain install
+# keeps them beside the program's other documents.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${_nr_out}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/numeri-relativi)
+
 unset(_nr_icon_dir)
 unset(_nr_hicolor)
 unset(_nr_size)
+unset(_nr_name)
+unset(_nr_out)
+unset(_nr_gzipped)

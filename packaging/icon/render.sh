@@ -1,10 +1,11 @@
 #!/bin/sh
-# Re-renders the program's icon pictures from numeri-relativi.svg.
+# Re-renders the program's icon pictures from numeri-relativi.svg, at every
+# size that the desktop entry and the window icon offer.
 # Only needed after the SVG changes; the build uses the committed PNGs.
 # Uses rsvg-convert (librsvg2-bin) when present, else ImageMagick's convert.
 set -eu
 cd "$(dirname "$0")"
-for size in 16 32; do
+for size in 16 22 24 32 48 64 128 256; do
     out=numeri-relativi-$size.png
     if command -v rsvg-convert >/dev/null 2>&1; then
         rsvg-convert --width "$size" --height "$size" --format png \

@@ -1,0 +1,76 @@
+# SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# What the program hands to the system: its command line, the files it
+# installs, and its Debian package. Included from tests/CMakeLists.txt.
+include(${PROJECT_SOURCE_DIR}/packaging/identity.cmake)
+
+# The desktop test under languages other than Italian and the C locale:
+# Qt's own texts must come out Italian all the same.
+# It also sees the window icon the program is built with.
+target_compile_definitions(tst_desktop PRIVATE NUMERI_APP_ID="${NUMERI_APP_ID}")
+target_sources(tst_desktop PRIVATE ${PROJECT_SOURCE_DIR}/app/icons.qrc)
+set_target_properties(tst_desktop PROPERTIES AUTORCC ON)
+foreach(_nr_lang IN ITEMS en_US de_DE)
+    add_test(NAME tst_desktop_${_nr_lang} COMMAND tst_desktop)
+    set_tests_properties(tst_desktop_${_nr_lang} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_PLATFORMTHEME=;LC_ALL=;LC_MESSAGES=;LANG=${_nr_lang}.UTF-8;LANGUAGE=${_nr_lang}"
+        TIMEOUT 120)
+endforeach()
+unset(_nr_lang)
+
+# --help and --version answer without a display; anything else is refused.
+set(_nr_no_display "DISPLAY=;WAYLAND_DISPLAY=;QT_QPA_PLATFORM=")
+string(REPLACE "." "\\." _nr_version "${PROJECT_VERSION}")
+add_test(NAME command_line_version COMMAND numeri-relativi --version)
+add_test(NAME command_line_help COMMAND numeri-relativi --help)
+add_test(NAME command_line_stray_argument COMMAND numeri-relativi quaderno)
+set_tests_properties(command_line_version PROPERTIES
+    ENVIRONMENT "${_nr_no_display}"
+    PASS_REGULAR_EXPRESSION "(^|\n)numeri-relativi ${_nr_version}\n")
+set_tests_properties(command_line_help PROPERTIES
+    ENVIRONMENT "${_nr_no_display}"
+    PASS_REGULAR_EXPRESSION "--version")
+set_tests_properties(command_line_stray_argument PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PASS_REGULAR_EXPRESSION "Argomento inatteso 'quaderno'")
+unset(_nr_no_display)
+unset(_nr_version)
+set_tests_properties(command_line_version command_line_help command_line_stray_argument PROPERTIES
+    TIMEOUT 60)
+
+# The install rules, into a fresh prefix of the build tree, and what lands
+# there: the desktop entry and the metainfo as their validators see them,
+# every icon size, the manual page, and the screenshots the metainfo names.
+set(_nr_stage ${CMAKE_CURRENT_BINARY_DIR}/stage)
+add_test(NAME install_stage
+    COMMAND sh -c "rm -rf \"$1\" && \"$2\" --install \"$3\" --prefix \"$1\"" install_stage
+            ${_nr_stage} ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
+set_tests_properties(install_stage PROPERTIES FIXTURES_SETUP install_stage TIMEOUT 120)
+
+add_test(NAME desktop_entry_validates
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/validate.sh desktop-file-validate
+            ${_nr_stage}/share/applications/${NUMERI_APP_ID}.desktop)
+add_test(NAME metainfo_validates
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/validate.sh appstreamcli validate --no-net
+            ${_nr_stage}/share/metainfo/${NUMERI_APP_ID}.metainfo.xml)
+# The sizes a desktop asks for, from the panel's 16 px to the software
+# centre's 256 px: written out here, not taken from the install rules.
+add_test(NAME installed_tree
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_installed.sh ${_nr_stage} ${PROJECT_SOURCE_DIR}
+            ${NUMERI_APP_ID} ${PROJECT_VERSION} 16 22 24 32 48 64 128 256)
+set_tests_properties(desktop_entry_validates metainfo_validates installed_tree PROPERTIES
+    FIXTURES_REQUIRED install_stage
+    SKIP_RETURN_CODE 77
+    TIMEOUT 120)
+unset(_nr_stage)
+
+# The Debian package made, checked by lintian, unpacked and started. It
+# takes a minute or so: `ctest -LE package` leaves it out.
+add_test(NAME package_deb
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/package_deb.sh ${CMAKE_BINARY_DIR}
+            ${PROJECT_SOURCE_DIR}/tests/e2e/start_and_close.sh)
+set_tests_properties(package_deb PROPERTIES
+    LABELS package
+    SKIP_RETURN_CODE 77
+    TIMEOUT 900)
