@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "exercise/accessible_box.h"
 #include "exercise/layout.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 
 void setUpApplication()
 {
+    accessibility::install();
     QApplication::setApplicationName(QStringLiteral("numeri-relativi"));
     QApplication::setDesktopFileName(QStringLiteral("numeri-relativi"));
     // One style everywhere, so that every school computer shows the windows

@@ -5,6 +5,7 @@
 #include "exercise/pause.h"
 #include "exercise/pool_box.h"
 #include "exercise/random.h"
+#include "exercise/text_box.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -156,7 +157,7 @@ void ExerciseWindow::buildScoreBoard(Point at)
     QLineEdit *boxes[4];
     int i = 0;
     for (const ScoreBox &row : kScoreBoxes) {
-        auto *box = new QLineEdit(Frame1);
+        auto *box = new TextBox(Frame1);
         box->setObjectName(QString::fromLatin1(row.name));
         box->setAccessibleName(QString::fromUtf16(row.accessibleName));
         box->setGeometry(layout::toPixels(row.where));
@@ -179,7 +180,7 @@ void ExerciseWindow::buildScoreBoard(Point at)
 QLineEdit *ExerciseWindow::addBox(const char *name, const QString &accessibleName, Rect where, Font font,
                                   std::uint32_t background, std::optional<std::uint32_t> text)
 {
-    auto *box = new QLineEdit(this);
+    auto *box = new TextBox(this);
     box->setObjectName(QString::fromLatin1(name));
     box->setAccessibleName(accessibleName);
     box->setGeometry(layout::toPixels(where));
