@@ -2,9 +2,10 @@
 
 #include <QLineEdit>
 
-// A text box of the program: a slot, the answer box, a score box. Its
-// accessible interface is the program's own (exercise/accessible_box.h),
-// which Qt finds by this class's name.
+// Every single-line box of the program: the pool, the schema, the banner,
+// the score board and the answer or symbol box. A class of its own, so that
+// what the program tells assistive technology about its boxes is decided in
+// one place.
 class TextBox : public QLineEdit
 {
     Q_OBJECT

@@ -458,14 +458,14 @@ void tst_Windows::textsFitTheirBoxes()
     // sum or difference of two pool numbers as an answer.
     QList<QPair<QString, QString>> shows;
     for (int k = 1; k <= 14; ++k)
-        shows << QPair{u"Text%1"_s.arg(k), widestPoolText(box(shown, u"Text%1"_s.arg(k))->font())};
-    shows << QPair{u"Text15"_s, u"ESATTO!!"_s} << QPair{u"Text15"_s, u"ERRATO!!"_s};
+        shows << std::pair{u"Text%1"_s.arg(k), widestPoolText(box(shown, u"Text%1"_s.arg(k))->font())};
+    shows << std::pair{u"Text15"_s, u"ESATTO!!"_s} << std::pair{u"Text15"_s, u"ERRATO!!"_s};
     for (int k = 16; k <= 19; ++k)
-        shows << QPair{u"Text%1"_s.arg(k), u"100"_s};
+        shows << std::pair{u"Text%1"_s.arg(k), u"100"_s};
     if (window == int(Exercise::Confronto))
-        shows << QPair{u"Text20"_s, u">"_s};
+        shows << std::pair{u"Text20"_s, u">"_s};
     if (window == int(Exercise::Somma) || window == int(Exercise::Differenza))
-        shows << QPair{u"Text20"_s, u"-198"_s};
+        shows << std::pair{u"Text20"_s, u"-198"_s};
     for (const auto &[name, text] : shows) {
         const QLineEdit *target = box(shown, name);
         QVERIFY(target);
