@@ -91,8 +91,8 @@ protected:
     // either way along. The first one holds the focus when the window opens.
     enum class PoolRow { LeftToRight, RightToLeft };
     struct FocusStop {
-        FocusStop(QWidget *control) : control(control) {}
-        FocusStop(PoolRow row) : row(row) {}
+        FocusStop(QWidget *stop) : control(stop) {}
+        FocusStop(PoolRow direction) : row(direction) {}
         QWidget *control = nullptr;
         PoolRow row = PoolRow::LeftToRight;
     };
