@@ -1,10 +1,9 @@
 #include "exercise/text_box.h"
 
-// The line edit is made without a parent and joins its window only here,
-// once the object is a TextBox: Qt may look up a widget's accessible
-// interface as soon as it has a parent, keeps the first one it finds, and
-// while the base class is still being made the name it asks for is
-// "QLineEdit", which would give Qt's own interface instead of ours.
+// Made without a parent and parented once the object is a TextBox: any
+// look-up of its accessible interface that joining a window sets off then
+// asks for a TextBox, which gets the program's own interface, and never for
+// the QLineEdit still being made, which would get Qt's.
 TextBox::TextBox(QWidget *parent) : QLineEdit(nullptr)
 {
     if (parent)

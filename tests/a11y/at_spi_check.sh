@@ -65,22 +65,42 @@ listener_pid=
 # shellcheck source=tests/e2e/private_x.sh
 . "$here/../e2e/private_x.sh"
 
+# Whether a process runs (a child that has ended but not been waited for
+# does not).
+running() {
+    local stat
+    stat=$(ps -o stat= -p "$1" 2>/dev/null) && [ "${stat:0:1}" != Z ]
+}
+
+# Ends a process of ours by its pid: asked to end, then made to after 5 s.
+end_pid() {
+    local i
+    [ -n "$1" ] && running "$1" || { [ -n "$1" ] && wait "$1" 2>/dev/null; return 0; }
+    kill "$1" 2>/dev/null
+    for ((i = 0; i < 50; ++i)); do
+        running "$1" || break
+        sleep 0.1
+    done
+    running "$1" && kill -KILL "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
+
 # Every process started here, by its pid, last started first. The launcher
-# starts the accessibility bus itself; its pid is taken from the launcher's
+# starts the accessibility bus itself; that pid is taken from the launcher's
 # children while the launcher runs.
 cleanup() {
-    stop_pid "$listener_pid"
-    stop_pid "$app_pid"
-    stop_pid "$registry_pid"
-    if [ -n "$launcher_pid" ] && kill -0 "$launcher_pid" 2>/dev/null; then
+    end_pid "$listener_pid"
+    end_pid "$app_pid"
+    end_pid "$registry_pid"
+    if [ -n "$launcher_pid" ] && running "$launcher_pid"; then
         launcher_children=$(ps -o pid= --ppid "$launcher_pid" 2>/dev/null)
     fi
-    stop_pid "$launcher_pid"
+    end_pid "$launcher_pid"
     for pid in $launcher_children; do
         kill "$pid" 2>/dev/null
     done
-    stop_pid "$session_pid"
-    stop_pid "$xvfb_pid"
+    end_pid "$session_pid"
+    end_pid "$xvfb_pid"
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -132,7 +152,7 @@ a11y_address() {
     local reply
     reply=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress) \
         || return 1
-    reply=$(echo $reply)
+    reply=$(echo $reply) # without the blanks around it
     [ -n "$reply" ] && echo "$reply"
 }
 wait_until a11y_address || fail "the AT-SPI bus launcher did not answer on the session bus"
@@ -150,8 +170,8 @@ wait_until registry_up || fail "the AT-SPI registry did not take its name on the
 echo "AT-SPI registry (pid $registry_pid)"
 
 # The program finds the accessibility bus through the session bus, as in a
-# desktop session: Qt 6.4 connects to a bus named in AT_SPI_BUS_ADDRESS but
-# then never switches its bridge on.
+# desktop session: with AT_SPI_BUS_ADDRESS set, Qt 6.4's bridge connects to
+# that bus but never registers the application.
 env -u AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$exe" >"$work/app.log" 2>&1 &
 app_pid=$!
 echo "started $exe (pid $app_pid)"

@@ -203,6 +203,9 @@ def check_pool(s, window):
         text = box.queryText().getText(0, -1)
         if not POOL_NUMBER.match(text):
             raise Fault(f"'Numero {k}' in '{window.name}' reads '{text}', not a pool number such as '+ 7'")
+        state = box.getState()
+        if not state.contains(pyatspi.STATE_READ_ONLY) or state.contains(pyatspi.STATE_EDITABLE):
+            raise Fault(f"'Numero {k}' in '{window.name}' is not told as read-only")
 
 
 @check
@@ -215,6 +218,8 @@ def the_pool_reads_as_numbers(s):
 def the_answer_box_answers_every_text_question(s):
     """the answer box answers every text question, at every offset, promptly"""
     answer = s.control(s.window("Somma di Numeri Relativi"), "Risposta")
+    if not answer.getState().contains(pyatspi.STATE_EDITABLE):
+        raise Fault("the answer box is not told as editable")
     text = answer.queryText()
     edit = answer.queryEditableText()
     slowest = 0.0
