@@ -203,7 +203,7 @@ QString BoxAccessible::item(int offset, QAccessible::TextBoundaryType boundaryTy
 
     // The item that holds the offset. The end of the text belongs to the
     // last item, so that the word at the end of "12" is "12", as a reader
-    // moving by words expects; only no character is there.
+    // moving by words expects; but there is no character at the end.
     int k;
     if (at == length)
         k = boundaryType == QAccessible::CharBoundary ? items : items - 1;

@@ -31,8 +31,9 @@ public:
     void *interface_cast(QAccessible::InterfaceType t) override;
 
     // QAccessibleTextInterface. Offsets count UTF-16 code units, as
-    // everywhere in Qt. An offset of -1 stands for the end of the text and
-    // -2 for the cursor, as Qt's AT-SPI bridge passes them on.
+    // everywhere in Qt; by Qt's convention an offset of -1 stands for the
+    // end of the text and -2 for the cursor. A question about an offset off
+    // the text gets an empty answer, with start and end -1.
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
     int selectionCount() const override;
     void addSelection(int startOffset, int endOffset) override;
