@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "exercise/accessible_box.h"
 #include "exercise/layout.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 
 void setUpApplication()
 {
+    accessibility::install();
     QApplication::setApplicationName(QStringLiteral("numeri-relativi"));
     // The name of the desktop entry, without ".desktop": it ties the windows
     // to their launcher and to the software centre's entry.

@@ -1,0 +1,9 @@
+# The program as assistive technology meets it: over AT-SPI, on an X server,
+# a session bus and an accessibility bus of its own. The script exits 77
+# when one of the tools it needs is missing: reported as skipped.
+add_test(NAME a11y_at_spi
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/at_spi_check.sh $<TARGET_FILE:numeri-relativi>)
+set_tests_properties(a11y_at_spi PROPERTIES
+    LABELS a11y
+    SKIP_RETURN_CODE 77
+    TIMEOUT 300)

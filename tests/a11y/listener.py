@@ -1,0 +1,299 @@
+"""The running program as a screen reader finds it, through AT-SPI.
+
+Started by at_spi_check.sh, which runs the program on buses of its own and
+passes its pid. The checks run in the order they are written, each a
+function marked @check that takes the Session; the first that fails ends
+the run, saying why. The Session finds the program's windows and controls,
+presses controls through their AT-SPI actions, waits while keeping AT-SPI's
+events flowing, and records events for the checks that listen for them.
+"""
+
+import argparse
+import re
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+START_MENU = "Numeri Relativi"
+# The start menu's buttons, top to bottom, and the windows they open.
+EXERCISES = [
+    ("Concordi", "Scelta di Numeri Relativi Concordi"),
+    ("Discordi", "Scelta Numeri Relativi Discordi"),
+    ("Confronto", "Confronto di Numeri Relativi"),
+    ("Somma", "Somma di Numeri Relativi"),
+    ("Differenza", "Differenza di Numeri Relativi"),
+]
+POOL_NUMBER = re.compile(r"^[+-] [1-9][0-9]?$")
+
+WAIT = 20.0           # seconds for the program to show a change
+ANSWER_LIMIT = 10.0   # seconds for one AT-SPI call; only a hang takes longer
+
+# What a reader may ask of a text, and the texts asked about.
+BOUNDARIES = {
+    "char": pyatspi.TEXT_BOUNDARY_CHAR,
+    "word start": pyatspi.TEXT_BOUNDARY_WORD_START,
+    "word end": pyatspi.TEXT_BOUNDARY_WORD_END,
+    "sentence start": pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+    "sentence end": pyatspi.TEXT_BOUNDARY_SENTENCE_END,
+    "line start": pyatspi.TEXT_BOUNDARY_LINE_START,
+    "line end": pyatspi.TEXT_BOUNDARY_LINE_END,
+}
+ANSWER_TEXTS = ["12", "- 57", "+ 7", "3abc", "   ", ""]
+
+
+class Fault(Exception):
+    """What a check found wrong."""
+
+
+CHECKS = []
+
+
+def check(function):
+    CHECKS.append(function)
+    return function
+
+
+class Session:
+    def __init__(self, pid, limit):
+        self.pid = pid
+        self.deadline = time.monotonic() + limit
+        self.app = None
+        self.desktop = pyatspi.Registry.getDesktop(0)
+        # Read everything afresh from the program: a cached state would only
+        # be as new as the last event this process happened to receive.
+        self.desktop.set_cache_mask(Atspi.Cache.NONE)
+
+    # Waiting
+
+    def pump(self):
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+
+    def wait_for(self, what, found, timeout=WAIT):
+        """Returns found()'s first true answer; a Fault if none comes in time.
+        what says what was awaited: a text, or a function that gives one."""
+        end = min(time.monotonic() + timeout, self.deadline)
+        while True:
+            self.pump()
+            try:
+                answer = found()
+            except GLib.Error:
+                answer = None  # an object that went away while we looked
+            if answer:
+                return answer
+            if time.monotonic() > end:
+                raise Fault(f"{what() if callable(what) else what}: not within {timeout:.0f} s")
+            time.sleep(0.05)
+
+    # Finding things
+
+    # The program's windows are the application's children. Qt gives a
+    # plain widget window the role "filler", not "frame".
+    def windows(self):
+        return [child for child in self.app if child is not None]
+
+    def window(self, caption):
+        return next((w for w in self.windows() if w.name == caption), None)
+
+    @staticmethod
+    def showing(accessible):
+        return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+    def showing_windows(self):
+        return [w.name for w in self.windows() if self.showing(w)]
+
+    def wait_until_only_showing(self, caption):
+        """The window captioned so, once it is the one window shown."""
+        return self.wait_for(
+            lambda: f"'{caption}' as the only window shown (shown: {self.showing_windows()})",
+            lambda: self.showing_windows() == [caption] and self.window(caption))
+
+    @staticmethod
+    def descendants(accessible):
+        for child in accessible:
+            if child is None:
+                continue
+            yield child
+            yield from Session.descendants(child)
+
+    def control(self, window, name, role=None):
+        for accessible in self.descendants(window):
+            if accessible.name == name and (role is None or accessible.getRole() == role):
+                return accessible
+        raise Fault(f"no control named '{name}' in '{window.name}'")
+
+    # Doing things
+
+    def press(self, accessible):
+        """Does the control's "Press" action, as a reader's activate key does."""
+        action = accessible.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        for i, name in enumerate(names):
+            if name.lower() == "press":
+                if not action.doAction(i):
+                    raise Fault(f"'{accessible.name}' refused its Press action")
+                return
+        raise Fault(f"'{accessible.name}' has no Press action, only {names}")
+
+
+class EventLog:
+    """The AT-SPI events of some types that the program sends while open."""
+
+    def __init__(self, session, *event_types):
+        self.session = session
+        self.event_types = event_types
+        self.events = []
+
+    def _record(self, event):
+        self.events.append((event.type, event.source.name))
+
+    def __enter__(self):
+        pyatspi.Registry.registerEventListener(self._record, *self.event_types)
+        return self
+
+    def __exit__(self, *exc):
+        pyatspi.Registry.deregisterEventListener(self._record, *self.event_types)
+        return False
+
+    def wait_for(self, what, matches, timeout=WAIT):
+        return self.session.wait_for(what, lambda: next((e for e in self.events if matches(e)), None), timeout)
+
+
+# The checks, in order.
+
+@check
+def the_program_is_on_the_bus(s):
+    """the program is on the accessibility bus"""
+    def find():
+        for child in s.desktop:
+            if child is not None and child.get_process_id() == s.pid:
+                return child
+        return None
+    s.app = s.wait_for(f"an application with pid {s.pid} on the bus", find)
+    if s.app.name != "numeri-relativi":
+        raise Fault(f"the application is called '{s.app.name}', not 'numeri-relativi'")
+
+
+@check
+def the_start_menu_offers_the_exercises(s):
+    """the start menu "Numeri Relativi" shows its five exercise buttons"""
+    menu = s.wait_until_only_showing(START_MENU)
+    buttons = [a.name for a in s.descendants(menu) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    wanted = [button for button, _ in EXERCISES]
+    if buttons != wanted:
+        raise Fault(f"the start menu's buttons are {buttons}, not {wanted}")
+
+
+@check
+def somma_opens_through_its_action(s):
+    """pressing "Somma" through its action opens "Somma di Numeri Relativi\""""
+    s.press(s.control(s.window(START_MENU), "Somma", pyatspi.ROLE_PUSH_BUTTON))
+    s.wait_until_only_showing("Somma di Numeri Relativi")
+
+
+def check_pool(s, window):
+    for k in range(1, 13):
+        box = s.control(window, f"Numero {k}")
+        text = box.queryText().getText(0, -1)
+        if not POOL_NUMBER.match(text):
+            raise Fault(f"'Numero {k}' in '{window.name}' reads '{text}', not a pool number such as '+ 7'")
+        state = box.getState()
+        if not state.contains(pyatspi.STATE_READ_ONLY) or state.contains(pyatspi.STATE_EDITABLE):
+            raise Fault(f"'Numero {k}' in '{window.name}' is not told as read-only")
+
+
+@check
+def the_pool_reads_as_numbers(s):
+    """the pool boxes "Numero 1" to "Numero 12" read as pool numbers"""
+    check_pool(s, s.window("Somma di Numeri Relativi"))
+
+
+@check
+def the_answer_box_answers_every_text_question(s):
+    """the answer box answers every text question, at every offset, promptly"""
+    answer = s.control(s.window("Somma di Numeri Relativi"), "Risposta")
+    if not answer.getState().contains(pyatspi.STATE_EDITABLE):
+        raise Fault("the answer box is not told as editable")
+    text = answer.queryText()
+    edit = answer.queryEditableText()
+    slowest = 0.0
+    asked = 0
+    try:
+        for contents in ANSWER_TEXTS:
+            edit.setTextContents(contents)
+            if text.getText(0, -1) != contents or text.characterCount != len(contents):
+                raise Fault(f"the answer box reads '{text.getText(0, -1)}' after being set to '{contents}'")
+            for kind, boundary in BOUNDARIES.items():
+                for offset in range(-1, len(contents) + 2):
+                    for question in (text.getTextBeforeOffset, text.getTextAtOffset, text.getTextAfterOffset):
+                        started = time.monotonic()
+                        try:
+                            question(offset, boundary)
+                        except GLib.Error as error:
+                            raise Fault(f"{question.__name__}({offset}, {kind}) on '{contents}' got no answer"
+                                        f" within {ANSWER_LIMIT:.0f} s: {error.message}") from None
+                        slowest = max(slowest, time.monotonic() - started)
+                        asked += 1
+        # The question that froze the program: the word at the end of "12".
+        edit.setTextContents("12")
+        got = text.getTextAtOffset(2, pyatspi.TEXT_BOUNDARY_WORD_START)
+        if tuple(got) != ("12", 0, 2):
+            raise Fault(f"the word at the end of '12' is {tuple(got)}, not ('12', 0, 2)")
+    finally:
+        try:
+            edit.setTextContents("")
+        except GLib.Error:
+            pass  # a program that hangs cannot be tidied up; the fault says why
+    print(f"    {asked} questions, the slowest answered in {slowest * 1000:.0f} ms")
+
+
+def go(s, window, button, caption):
+    """Presses a window's button and waits for the window it leads to: shown
+    alone, and announced by name as a reader hears it (window:activate)."""
+    with EventLog(s, "window:activate") as log:
+        s.press(s.control(window, button, pyatspi.ROLE_PUSH_BUTTON))
+        shown = s.wait_until_only_showing(caption)
+        log.wait_for(lambda: f"'{caption}' announced (heard: {log.events})",
+                     lambda event: event == ("window:activate", caption))
+    return shown
+
+
+@check
+def every_window_is_reachable(s):
+    """every exercise window opens from the start menu and goes back through "Menu\""""
+    menu = go(s, s.window("Somma di Numeri Relativi"), "Menu", START_MENU)
+    for button, caption in EXERCISES:
+        window = go(s, menu, button, caption)
+        check_pool(s, window)
+        menu = go(s, window, "Menu", START_MENU)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--pid", type=int, required=True, help="the program's process id")
+    parser.add_argument("--limit", type=float, default=200, help="seconds for all the checks")
+    args = parser.parse_args()
+    Atspi.set_timeout(int(ANSWER_LIMIT * 1000), int(WAIT * 1000))
+    session = Session(args.pid, args.limit)
+    for function in CHECKS:
+        started = time.monotonic()
+        try:
+            function(session)
+        except Fault as fault:
+            print(f"FAIL {function.__doc__}: {fault}", file=sys.stderr)
+            return 1
+        except GLib.Error as error:
+            print(f"FAIL {function.__doc__}: AT-SPI error: {error.message}", file=sys.stderr)
+            return 1
+        print(f"ok   {function.__doc__} ({time.monotonic() - started:.1f} s)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
