@@ -5,15 +5,16 @@
 # Makes the Debian package from the build tree, has lintian check it (no
 # errors; its other findings are shown), unpacks it into a private root and
 # starts the unpacked program on a private X server until the start menu
-# shows, then closes it (START_AND_CLOSE, tests/e2e/start_and_close.sh).
+# shows, then closes it (START_AND_CLOSE, tests/e2e/start_and_close.sh, with
+# the build's X11WIN helper).
 #
-# Usage: package_deb.sh BUILD_DIR START_AND_CLOSE
+# Usage: package_deb.sh BUILD_DIR START_AND_CLOSE X11WIN
 # Exits 77 (skipped) when cpack's helpers or lintian are missing (Debian
 # packages dpkg-dev and lintian), or when START_AND_CLOSE skips.
 
 set -u
-[ $# -eq 2 ] || { echo "usage: $0 BUILD_DIR START_AND_CLOSE" >&2; exit 2; }
-build=$1 start_and_close=$2
+[ $# -eq 3 ] || { echo "usage: $0 BUILD_DIR START_AND_CLOSE X11WIN" >&2; exit 2; }
+build=$1 start_and_close=$2 x11win=$3
 
 for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
     command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool not found" >&2; exit 77; }
@@ -48,4 +49,4 @@ dpkg-deb -x "$deb" "$work/root" || fail "dpkg-deb could not unpack ${deb##*/}"
 exe=$work/root/usr/bin/numeri-relativi
 [ -x "$exe" ] || fail "the package holds no usr/bin/numeri-relativi"
 
-"$start_and_close" "$exe"
+"$start_and_close" "$exe" "$x11win"

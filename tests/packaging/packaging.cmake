@@ -66,11 +66,14 @@ set_tests_properties(desktop_entry_validates metainfo_validates installed_tree P
 unset(_nr_stage)
 
 # The Debian package made, checked by lintian, unpacked and started. It
-# takes a minute or so: `ctest -LE package` leaves it out.
-add_test(NAME package_deb
-    COMMAND ${CMAKE_CURRENT_LIST_DIR}/package_deb.sh ${CMAKE_BINARY_DIR}
-            ${PROJECT_SOURCE_DIR}/tests/e2e/start_and_close.sh)
-set_tests_properties(package_deb PROPERTIES
-    LABELS package
-    SKIP_RETURN_CODE 77
-    TIMEOUT 900)
+# takes a minute or so: `ctest -LE package` leaves it out. Starting it needs
+# the end-to-end test's X11 helper.
+if(TARGET x11win)
+    add_test(NAME package_deb
+        COMMAND ${CMAKE_CURRENT_LIST_DIR}/package_deb.sh ${CMAKE_BINARY_DIR}
+                ${PROJECT_SOURCE_DIR}/tests/e2e/start_and_close.sh $<TARGET_FILE:x11win>)
+    set_tests_properties(package_deb PROPERTIES
+        LABELS package
+        SKIP_RETURN_CODE 77
+        TIMEOUT 900)
+endif()
