@@ -1,5 +1,9 @@
 #include "exercise/accessible_box.h"
 
+#include "exercise/outcome_banner.h"
+#include "exercise/pool_box.h"
+#include "exercise/text_box.h"
+
 #include <QLineEdit>
 #include <QPalette>
 #include <QStyle>
@@ -370,16 +374,70 @@ namespace accessibility {
 
 namespace {
 
+// A pool box is pressed to pick its number: assistive tools get the press
+// action a click or Space gives, and an empty box says so.
+class PoolBoxAccessible : public BoxAccessible
+{
+public:
+    explicit PoolBoxAccessible(PoolBox *box) : BoxAccessible(box) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description && pool()->text().isEmpty())
+            return u"vuoto"_s;
+        return BoxAccessible::text(t);
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + BoxAccessible::actionNames();
+    }
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction())
+            pool()->press();
+        else
+            BoxAccessible::doAction(actionName);
+    }
+    QStringList keyBindingsForAction(const QString &actionName) const override
+    {
+        if (actionName == pressAction())
+            return {u"Space"_s};
+        return BoxAccessible::keyBindingsForAction(actionName);
+    }
+
+private:
+    PoolBox *pool() const { return static_cast<PoolBox *>(widget()); }
+};
+
+// The banner is a notification: a screen reader speaks it as it appears,
+// wherever the focus is. What it speaks of a notification is its name, so
+// the name is the outcome itself while one is shown.
+class BannerAccessible : public BoxAccessible
+{
+public:
+    explicit BannerAccessible(OutcomeBanner *banner) : BoxAccessible(banner) {}
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QString text(QAccessible::Text t) const override
+    {
+        const QString outcome = static_cast<const QLineEdit *>(widget())->text();
+        if (t == QAccessible::Name && !outcome.isEmpty())
+            return outcome;
+        return BoxAccessible::text(t);
+    }
+};
+
 // Qt asks with the name of the class the object is at that moment, most
 // derived first; so when the name is one of ours, the object is already
-// that class and the cast below sees it too.
+// that class and the casts below see it too.
 QAccessibleInterface *boxFactory(const QString &className, QObject *object)
 {
-    static const QStringList kBoxClasses{u"TextBox"_s, u"PoolBox"_s, u"OutcomeBanner"_s};
-    if (!kBoxClasses.contains(className))
-        return nullptr;
-    auto *box = qobject_cast<QLineEdit *>(object);
-    return box ? new BoxAccessible(box) : nullptr;
+    if (className == u"PoolBox")
+        return new PoolBoxAccessible(static_cast<PoolBox *>(object));
+    if (className == u"OutcomeBanner")
+        return new BannerAccessible(static_cast<OutcomeBanner *>(object));
+    if (className == u"TextBox")
+        return new BoxAccessible(static_cast<TextBox *>(object));
+    return nullptr;
 }
 
 } // namespace

@@ -29,6 +29,9 @@ EXERCISES = [
     ("Differenza", "Differenza di Numeri Relativi"),
 ]
 POOL_NUMBER = re.compile(r"^[+-] [1-9][0-9]?$")
+SOMMA = "Somma di Numeri Relativi"
+SOMMA_INSTRUCTIONS = ("Scegli due numeri e calcola la loro Somma.  (Basta selezionarli con un click del  mouse per "
+                      "portarli nello schema, scrivere la loro somma e confermare con Ok)")
 
 WAIT = 20.0           # seconds for the program to show a change
 ANSWER_LIMIT = 10.0   # seconds for one AT-SPI call; only a hang takes longer
@@ -142,6 +145,25 @@ class Session:
         raise Fault(f"'{accessible.name}' has no Press action, only {names}")
 
 
+class Heard:
+    """One event as a reader hears it: what, from what role, and the text of
+    its source at that moment."""
+
+    def __init__(self, kind, role, detail, name, text):
+        self.kind, self.role, self.detail, self.name, self.text = kind, role, detail, name, text
+
+    @staticmethod
+    def of(event):
+        try:
+            text = event.source.queryText().getText(0, -1)
+        except (GLib.Error, NotImplementedError):
+            text = None
+        return Heard(event.type, event.source.getRole(), event.detail1, event.source.name, text)
+
+    def __repr__(self):
+        return f"{self.kind} {self.detail} ({self.role.value_nick}) named '{self.name}': '{self.text}'"
+
+
 class EventLog:
     """The AT-SPI events of some types that the program sends while open."""
 
@@ -149,9 +171,11 @@ class EventLog:
         self.session = session
         self.event_types = event_types
         self.events = []
+        self.details = []
 
     def _record(self, event):
         self.events.append((event.type, event.source.name))
+        self.details.append(Heard.of(event))
 
     def __enter__(self):
         pyatspi.Registry.registerEventListener(self._record, *self.event_types)
@@ -251,6 +275,71 @@ def the_answer_box_answers_every_text_question(s):
         except GLib.Error:
             pass  # a program that hangs cannot be tidied up; the fault says why
     print(f"    {asked} questions, the slowest answered in {slowest * 1000:.0f} ms")
+
+
+def text_of(accessible):
+    return accessible.queryText().getText(0, -1)
+
+
+@check
+def the_window_tells_its_instructions(s):
+    """the exercise window's description is its instructions"""
+    description = s.window(SOMMA).description
+    if description != SOMMA_INSTRUCTIONS:
+        raise Fault(f"'{SOMMA}' is described as '{description}'")
+
+
+@check
+def a_pool_box_is_pressed_to_pick_it(s):
+    """a pool box's Press action picks its number, and the emptied box says "vuoto\""""
+    window = s.window(SOMMA)
+    box = s.control(window, "Numero 1")
+    number = text_of(box)
+    s.press(box)
+    first = s.control(window, "Primo numero")
+    s.wait_for(lambda: f"'{number}' in the first slot (it reads '{text_of(first)}')",
+               lambda: text_of(first) == number and text_of(box) == "")
+    if box.description != "vuoto":
+        raise Fault(f"the emptied pool box is described as '{box.description}', not 'vuoto'")
+
+
+def judge(s, window, log, pick, answer_for, outcome):
+    """Picks a pool box into the second slot, types the answer and presses
+    "Ok": the banner must show, as a notification, with the outcome."""
+    box = s.control(window, pick)
+    s.press(box)
+    second = s.control(window, "Secondo numero")
+    s.wait_for(f"'{pick}' in the second slot", lambda: text_of(second) != "")
+    values = [int(text_of(s.control(window, slot)).replace(" ", "")) for slot in ("Primo numero", "Secondo numero")]
+    s.control(window, "Risposta").queryEditableText().setTextContents(answer_for(*values))
+    heard = len(log.details)
+    s.press(s.control(window, "Ok", pyatspi.ROLE_PUSH_BUTTON))
+    log.session.wait_for(lambda: f"the banner shown with '{outcome}' (heard: {log.details[heard:]})",
+                         lambda: any(h.detail == 1 and h.role == pyatspi.ROLE_NOTIFICATION and h.text == outcome
+                                     and h.name == outcome for h in log.details[heard:]))
+    banner = next(a for a in s.descendants(window) if a.getRole() == pyatspi.ROLE_NOTIFICATION)
+    s.wait_for("the banner hidden again", lambda: not s.showing(banner))
+    shown = [h for h in log.details[heard:] if h.role == pyatspi.ROLE_NOTIFICATION and h.detail == 1]
+    if len(shown) != 1:
+        raise Fault(f"one judgement showed the banner {len(shown)} times: {shown}")
+
+
+@check
+def every_judgement_is_a_notification(s):
+    """the banner is a notification that shows, named "ESATTO!!" or "ERRATO!!", at each judgement"""
+    window = s.window(SOMMA)
+    banners = [a for a in s.descendants(window) if a.getRole() == pyatspi.ROLE_NOTIFICATION]
+    if len(banners) != 1:
+        raise Fault(f"'{SOMMA}' has {len(banners)} notifications, not the one banner")
+    with EventLog(s, "object:state-changed:showing") as log:
+        judge(s, window, log, "Numero 2", lambda a, b: str(a + b), "ESATTO!!")
+        s.press(s.control(window, "Numero 3"))
+        s.wait_for("the third number picked", lambda: text_of(s.control(window, "Numero 3")) == "")
+        judge(s, window, log, "Numero 4", lambda a, b: str(a + b + 1), "ERRATO!!")
+    print(f"    heard: {[h for h in log.details if h.role == pyatspi.ROLE_NOTIFICATION]}")
+    # A new row, for the pool checks that follow.
+    s.press(s.control(window, "Ancora", pyatspi.ROLE_PUSH_BUTTON))
+    s.wait_for("a new row", lambda: POOL_NUMBER.match(text_of(s.control(window, "Numero 1"))))
 
 
 def go(s, window, button, caption):
