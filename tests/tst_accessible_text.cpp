@@ -7,6 +7,7 @@
 #include "exercise/accessible_box.h"
 #include "exercise/pool_box.h"
 #include "exercise/text_box.h"
+#include "support/pupil.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -273,6 +274,7 @@ private slots:
     void qtsOwnLineEditHangs();
 
     void theProgramsBoxesGetIt();
+    void whatAReaderMeetsInAWindow();
     void describesTheBox_data();
     void describesTheBox();
     void textCursorAndSelection();
@@ -452,6 +454,52 @@ void tst_AccessibleText::theProgramsBoxesGetIt()
     QVERIFY(isOurs(parentedLater));
     QVERIFY(isOurs(pool));
     QVERIFY(!isOurs(plain));
+}
+
+// In a real window: the window reads out its instructions, the banner is a
+// notification named by its outcome, and a pool box's press action picks it
+// as a click does (and picks nothing while the pool is locked).
+void tst_AccessibleText::whatAReaderMeetsInAWindow()
+{
+    pupil::Run run;
+    ExerciseWindow *window = run.open(Exercise::Concordi);
+    QVERIFY(window);
+    auto interfaceOf = [&](const QString &name) { return QAccessible::queryAccessibleInterface(pupil::control(window, name)); };
+    QCOMPARE(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Description),
+             qobject_cast<QLabel *>(pupil::control(window, u"Label5"_s))->text());
+
+    QAccessibleInterface *banner = interfaceOf(pupil::kBanner);
+    QCOMPARE(banner->role(), QAccessible::Notification);
+    QCOMPARE(banner->text(QAccessible::Name), u"Esito"_s);
+
+    QAccessibleInterface *box = interfaceOf(pupil::poolName(3));
+    QAccessibleActionInterface *actions = box->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{u"Space"_s});
+    const QString number = pupil::text(window, pupil::poolName(3));
+    QCOMPARE(box->text(QAccessible::Description), QString());
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(pupil::pausesOver());
+    QCOMPARE(pupil::text(window, pupil::kFirstSlot), number);
+    QCOMPARE(box->text(QAccessible::Description), u"vuoto"_s);
+
+    // A second number, then the pool is locked: the action picks nothing.
+    QAccessibleInterface *second = interfaceOf(pupil::poolName(4));
+    second->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(pupil::enabledPoolBoxes(window), 0);
+    const QStringList locked = pupil::everything(window);
+    interfaceOf(pupil::poolName(5))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(pupil::everything(window), locked);
+
+    // While the answer is judged the banner is named by its outcome: in
+    // concordi, two numbers of the same sign are right.
+    const bool sameSign = pupil::text(window, pupil::kFirstSlot).left(1) == pupil::text(window, pupil::kSecondSlot).left(1);
+    QString named;
+    QTimer::singleShot(100, window, [&] { named = banner->text(QAccessible::Name); });
+    pupil::click(window, pupil::kOk);
+    QVERIFY(pupil::pausesOver());
+    QCOMPARE(named, sameSign ? u"ESATTO!!"_s : u"ERRATO!!"_s);
 }
 
 void tst_AccessibleText::describesTheBox_data()
