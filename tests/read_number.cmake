@@ -15,6 +15,9 @@ if(NUMERI_LOCALEDEF AND EXISTS /usr/share/i18n/locales/it_IT)
     set_tests_properties(tst_read_number PROPERTIES FIXTURES_REQUIRED italian_locale)
     set(_nr_locpath "LOCPATH=${_nr_locales}")
 endif()
+# Under the address checker, glibc's locale from LOCPATH is reported as a
+# leak; the slow unwinder (for this test only) names __newlocale in the
+# report, which tests/lsan.supp then suppresses.
 set_tests_properties(tst_read_number PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${_nr_locpath}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${_nr_locpath};ASAN_OPTIONS=fast_unwind_on_malloc=0"
     TIMEOUT 120)

@@ -2,6 +2,10 @@
 # its runtime (libclang-rt-14-dev on Debian); the core library is built once
 # more with clang's coverage and sanitizer flags, as a project of its own
 # beside this build, whatever compiler builds the program.
+option(NUMERI_FUZZ "Build and run the ReadNumber fuzzer (needs clang)" ON)
+if(NOT NUMERI_FUZZ)
+    return()
+endif()
 find_program(NUMERI_FUZZ_CXX NAMES clang++ clang++-14)
 if(NOT NUMERI_FUZZ_CXX)
     message(STATUS "clang++ not found: the fuzz_read_number test is left out")
