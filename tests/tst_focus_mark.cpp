@@ -4,6 +4,7 @@
 // mouse alone, nothing of it shows.
 
 #include "support/pupil.h"
+#include "support/colours.h"
 
 #include "exercise/flat_button.h"
 
@@ -16,23 +17,6 @@ using namespace pupil;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Relative luminance and contrast ratio as accessibility guidelines define them.
-double luminance(const QColor &c)
-{
-    auto linear = [](int channel) {
-        const double v = channel / 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The pixels of the ring `from` to `to` pixels in from the control's edge.
 QList<QColor> ring(const QImage &image, int from, int to)

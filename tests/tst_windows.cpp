@@ -3,6 +3,7 @@
 // and colours on screen, and the names that assistive technology reads out.
 
 #include "support/pupil.h"
+#include "support/colours.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -174,23 +175,6 @@ QStringList state(QWidget *window)
 QColor pixelAt(const QImage &image, QPoint at)
 {
     return QColor(image.pixel(at));
-}
-
-// Relative luminance and contrast ratio as accessibility guidelines define them.
-double luminance(const QColor &c)
-{
-    auto linear = [](int channel) {
-        const double v = channel / 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The darkest pixel inside `area` (window coordinates) of a window's picture:
