@@ -43,21 +43,9 @@ command -v Xvfb >/dev/null 2>&1 || die "Xvfb not found (Debian package xvfb)"
 command -v xdotool >/dev/null 2>&1 || die "xdotool not found (Debian package xdotool)"
 ticks_per_second=$(getconf CLK_TCK)
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/pause_cpu.XXXXXX") || exit 1
-xvfb_pid=
-app_pid=
-
 # shellcheck source=tests/e2e/private_x.sh
 . "$(dirname "$0")/../tests/e2e/private_x.sh"
-
-cleanup() {
-    stop_pid "$app_pid"
-    stop_pid "$xvfb_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM HUP
+private_x_workplace pause_cpu
 
 start_private_x 150 199 || die "Xvfb found no free display from :150 to :199"
 

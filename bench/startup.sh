@@ -34,21 +34,9 @@ for f in "$program" "$reference" "$x11win"; do
 done
 command -v Xvfb >/dev/null 2>&1 || die "Xvfb not found (Debian package xvfb)"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/startup.XXXXXX") || exit 1
-xvfb_pid=
-app_pid=
-
 # shellcheck source=tests/e2e/private_x.sh
 . "$(dirname "$0")/../tests/e2e/private_x.sh"
-
-cleanup() {
-    stop_pid "$app_pid"
-    stop_pid "$xvfb_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM HUP
+private_x_workplace startup
 
 start_private_x 200 249 || die "Xvfb found no free display from :200 to :249"
 

@@ -1,6 +1,8 @@
 # Sourced by the scripts that run the program on an X server of their own.
-# Expects $work (a private directory) to exist. Sets xvfb_pid and exports
-# DISPLAY; a program started with private_x_env talks only to that server.
+# private_x_workplace makes their private directory $work and ends, on any
+# exit, the program ($app_pid) and the server ($xvfb_pid) they started.
+# start_private_x sets xvfb_pid and exports DISPLAY; a program started with
+# private_x_env talks only to that server.
 
 # Ends a process of ours, if it still runs.
 stop_pid() {
@@ -8,6 +10,23 @@ stop_pid() {
         kill "$1" 2>/dev/null
         wait "$1" 2>/dev/null
     fi
+}
+
+# Makes $work, a private directory named after NAME, and arranges that the
+# program and the server end and $work goes, however the script ends.
+private_x_workplace() {
+    work=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX") || exit 1
+    xvfb_pid=
+    app_pid=
+    trap private_x_cleanup EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM HUP
+}
+
+private_x_cleanup() {
+    stop_pid "$app_pid"
+    stop_pid "$xvfb_pid"
+    rm -rf "$work"
 }
 
 # Takes the first free display from FIRST up to LAST. With -displayfd the

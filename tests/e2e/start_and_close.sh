@@ -42,21 +42,9 @@ x11win=$2
 [ -x "$x11win" ] || { echo "FAIL: $x11win is not an executable file" >&2; exit 1; }
 command -v Xvfb >/dev/null 2>&1 || skip "Xvfb not found (Debian package xvfb)"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/e2e_start_and_close.XXXXXX") || exit 1
-xvfb_pid=
-app_pid=
-
 # shellcheck source=tests/e2e/private_x.sh
 . "$(dirname "$0")/private_x.sh"
-
-cleanup() {
-    stop_pid "$app_pid"
-    stop_pid "$xvfb_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM HUP
+private_x_workplace e2e_start_and_close
 
 
 start_private_x 90 139 || fail "Xvfb found no free display from :90 to :139"
