@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reference for startup.sh: what any Qt Widgets program costs to show
 // its first window. A plain window of the start menu's size with five plain
 // buttons in a column, and nothing else: no style, fonts, icon or colours

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reference for pause_cpu.sh: a window whose one big button, when
 // clicked, waits 0.6 s by polling the event loop without ever sleeping, the
 // way a wait written as "process events until the time is up" does.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How much processor time the program takes while an answer pauses.
 #
 # Starts a private X server, starts the program on it, opens "Concordi" with

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How long the program takes to paint its first window, and how much memory
 # it holds then, next to what any Qt Widgets program costs for the same.
 #

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The parts of the program that need no window: reading a number from a
 # box, the score arithmetic, the deal of the pool, the shared generator and
 # the rules of the five exercises. The program, its tests and the fuzzer

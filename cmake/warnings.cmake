@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The warnings every target of the program is built with, linked privately
 # by each, so that they do not leak into anything that uses the libraries.
 add_library(numeri_warnings INTERFACE)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The value of a box's text as the exercises judge it: blanks skipped

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the program with its desktop entry, metainfo, icons, manual page,
 # copyright and changelog under the usual freedesktop and Debian places.
 # Include after the numeri-relativi target exists.

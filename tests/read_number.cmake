@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ReadNumber's table, which needs no window: it links the core library only.
 qt_add_executable(tst_read_number ${CMAKE_CURRENT_LIST_DIR}/tst_read_number.cpp)
 target_link_libraries(tst_read_number PRIVATE numeri_core Qt6::Test numeri_warnings)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader gets from the program's text boxes: every text
 // question, at every offset and for every kind of item, answered (never
 // hung) and answered as QTextBoundaryFinder divides the text; the other

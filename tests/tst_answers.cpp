@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What only Somma and Differenza have: the answer box. The focus and the
 // selection it gets on each pick and judgement, the reading and judging of
 // what the pupil types, and what a wrong answer and the pauses of "Ok" leave

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What only the comparison exercise has: the symbol buttons, the symbol box,
 // and the rule and steps of its "Ok", driven with real clicks.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the program ends: closing the start menu through its frame leaves the
 // event loop with status 0, even while a hidden exercise window is still
 // inside a pause. The program's own event loop runs here, as in main().

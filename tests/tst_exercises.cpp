@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What every exercise's "Ok" does, once for all five windows: each test is
 // one table keyed by exercise, driven by real clicks and real pauses.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard focus mark on the flat buttons and the pool boxes: once the
 // pupil moves the focus with Tab, the focused control shows a frame that
 // stands out from its own fill and from the window around it; with the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows under whatever fonts the machine has. CTest runs this once
 // with the system's fonts, where Liberation Sans stands in for the faces the
 // windows ask for, and once under a font configuration that offers DejaVu

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every exercise played with the keyboard alone: Tab to a number, Space to
 // pick it, Tab to the symbol or the answer, Space on "Ok". Every key goes
 // through QTest::keyClick to whichever control has the focus, as a pupil's

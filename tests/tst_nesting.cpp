@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Handlers nested inside pauses. One window runs at most one pause at a
 // time, so the deepest nesting a pupil can reach is one pause in each
 // exercise window, one inside the other; what one level of it costs in

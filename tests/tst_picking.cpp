@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Picking numbers into the schema, and the pause that follows a first pick
 // and each answer.
 

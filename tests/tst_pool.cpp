@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The deals of the pool: what given draws make, their spread over many
 // deals, and how a window's deal draws on the one generator that every
 // window shares.

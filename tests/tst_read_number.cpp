@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ReadNumber turns the texts of the slots and of the answer box into the
 // doubles that Confronto, Somma and Differenza judge exactly. Every row is
 // compared with ==, never fuzzily: an answer that is off in the last bit is a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The outcome banner and the score board: the percentage arithmetic, the
 // board's texts after given answers, what the pupil sees of it while an
 // answer pauses, and the two counts at their limits.

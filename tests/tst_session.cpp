@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One run of the program played through as a pupil would: every exercise
 // opened from the start menu, answered right and wrong, left and opened
 // again; each window keeps its own score board all along.

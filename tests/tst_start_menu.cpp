@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up, the start menu and the moves between it and the exercise
 // windows: one window at a time, even when clicks queue up.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows as a pupil finds them: what the first showing looks like,
 // where the keyboard focus goes, that the layout holds together, the fonts
 // and colours on screen, and the names that assistive technology reads out.

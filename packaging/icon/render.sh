@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Re-renders the program's icon pictures from numeri-relativi.svg, at every
 # size that the desktop entry and the window icon offer.
 # Only needed after the SVG changes; the build uses the committed PNGs.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as assistive technology meets it: over AT-SPI, on an X server,
 # a session bus and an accessibility bus of its own. The script exits 77
 # when one of the tools it needs is missing: reported as skipped.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the program as a screen reader meets it: on a private X server, with
 # a private D-Bus session bus and a private accessibility (AT-SPI) bus with
 # its registry, and Qt's accessibility switched on. Then tests/a11y/listener.py

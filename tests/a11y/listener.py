@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The running program as a screen reader finds it, through AT-SPI.
 
 Started by at_spi_check.sh, which runs the program on buses of its own and

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program started on its own X server and closed through its frame. The
 # X11 helper is built here; without the Xlib headers (libx11-dev) the test
 # is left out. The script exits 77 when Xvfb is missing: reported as skipped.

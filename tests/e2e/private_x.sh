@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that run the program on an X server of their own.
 # private_x_workplace makes their private directory $work and ends, on any
 # exit, the program ($app_pid) and the server ($xvfb_pid) they started.

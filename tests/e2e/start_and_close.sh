@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program on a private X server, waits for the start menu, checks
 # that it is the program's only window on the screen, closes it through its
 # frame as a window manager's close box does (a WM_DELETE_WINDOW message)

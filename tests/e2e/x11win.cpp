@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lists a program's visible top-level windows on an X server, asks one of
 // them to close the way a window manager's close box does (a
 // WM_DELETE_WINDOW message), or times how long a program takes to paint its

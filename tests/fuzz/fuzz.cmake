@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A short coverage-guided fuzz run of ReadNumber. libFuzzer needs clang and
 # its runtime (libclang-rt-14-dev on Debian); the core library is built once
 # more with clang's coverage and sanitizer flags, as a project of its own

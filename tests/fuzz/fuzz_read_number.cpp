@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Coverage-guided fuzzing of ReadNumber on any UTF-16 text, each pair of
 // input bytes one code unit (little-endian). Besides running clean under the
 // address and undefined-behaviour checkers, every input must keep these:

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the ReadNumber fuzzer for DURATION seconds on a copy of the seed
 # corpus, all inside WORKDIR, so the source tree is never written to. Exits
 # non-zero when libFuzzer finds a crash, a sanitizer report or a broken
