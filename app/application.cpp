@@ -10,7 +10,44 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
+
+#include <initializer_list>
+
+namespace {
+
+QIcon iconWithSizes(std::initializer_list<int> sizes)
+{
+    QIcon icon;
+    for (int size : sizes)
+        icon.addFile(QStringLiteral(":/icons/numeri-relativi-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+// Every size the desktop may ask for, so that no size is scaled from another
+// and blurred (a 2x screen asks for 32 px where 1x wants 16). The window
+// system is given every picture of a window's icon when the window appears,
+// and decoding the large ones costs about as much as all the rest of the
+// start-up: so the first window appears with the two small ones, and gets
+// the whole icon as soon as it has been painted.
+class WholeIconOnceShown : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                QApplication::setWindowIcon(iconWithSizes({16, 22, 24, 32, 48, 64, 128, 256}));
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 void setUpApplication()
 {
@@ -28,10 +65,6 @@ void setUpApplication()
     auto *qtItalian = new QTranslator(qApp);
     if (qtItalian->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtItalian);
-    // Every size the desktop may ask for, so that no size is scaled from
-    // another and blurred (a 2x screen asks for 32 px where 1x wants 16).
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/numeri-relativi-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(iconWithSizes({16, 32}));
+    QCoreApplication::instance()->installEventFilter(new WholeIconOnceShown);
 }

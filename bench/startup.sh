@@ -9,8 +9,10 @@
 # window of the menu's size with five plain buttons, "bare menu"). For each
 # start it takes the time just before launching, lets the build's x11win
 # helper wait for the window's pixels to settle painted (see x11win.cpp:
-# firstpaint), reads the resident memory (VmRSS) once painted, and closes the
-# window through its frame. Taking turns lets the machine's load fall on both
+# firstpaint), reads the resident memory (VmRSS) and the processor time the
+# program has used so far (from /proc/PID/schedstat; unlike the time to first
+# paint, it hardly varies with the machine's load) once painted, and closes
+# the window through its frame. Taking turns lets the machine's load fall on both
 # alike; the medians and their ratio, program / reference, are the figures.
 # Every start is printed; one that fails is reported and left out of the
 # medians, and the script then ends with status 1.
@@ -50,10 +52,10 @@ now_ns() {
 
 failures=0
 
-# Starts one program, measures it, closes it. Appends "paint_ms rss_kB" to
-# $work/NAME on success; prints one line either way.
+# Starts one program, measures it, closes it. Appends "paint_ms rss_kB cpu_ns"
+# to $work/NAME on success; prints one line either way.
 measure() {
-    local run=$1 name=$2 exe=$3 caption=$4 start out status i paint='' window='' mapped='' rss='' note=''
+    local run=$1 name=$2 exe=$3 caption=$4 start out status i paint='' window='' mapped='' rss='' cpu='' note=''
     start=$(now_ns)
     private_x_env "$exe" >"$work/app.log" 2>&1 &
     app_pid=$!
@@ -62,6 +64,7 @@ measure() {
     if [ "$status" -eq 0 ]; then
         IFS=$'\t' read -r paint window mapped <<<"$out"
         rss=$(awk '$1 == "VmRSS:" { print $2 }' "/proc/$app_pid/status" 2>/dev/null)
+        cpu=$(awk '{ print $1 }' "/proc/$app_pid/schedstat" 2>/dev/null)
         "$x11win" close "$window" || note=" (could not be closed through its frame)"
     fi
     for ((i = 0; i < exit_wait * 10; ++i)); do
@@ -77,15 +80,16 @@ measure() {
         [ "$ended" -eq 0 ] || note+=" (ended with status $ended)"
     fi
     app_pid=
-    if [ "$status" -ne 0 ] || [ -z "$rss" ]; then
+    if [ "$status" -ne 0 ] || [ -z "$rss" ] || [ -z "$cpu" ]; then
         failures=$((failures + 1))
         printf '%3d  %-9s  FAILED: %s%s\n' "$run" "$name" "$(tr '\n' ' ' <"$work/x11win.log")" "$note"
         sed 's/^/       | /' "$work/app.log"
         return
     fi
-    echo "$paint $rss" >>"$work/$name"
-    printf '%3d  %-9s  %7.1f ms  (mapped at %7.1f ms)  %6.1f MiB%s\n' \
-        "$run" "$name" "$paint" "$mapped" "$(awk -v k="$rss" 'BEGIN { print k / 1024 }')" "$note"
+    echo "$paint $rss $cpu" >>"$work/$name"
+    printf '%3d  %-9s  %7.1f ms  (mapped at %7.1f ms)  %6.1f MiB  %6.1f ms cpu%s\n' \
+        "$run" "$name" "$paint" "$mapped" "$(awk -v k="$rss" 'BEGIN { print k / 1024 }')" \
+        "$(awk -v n="$cpu" 'BEGIN { print n / 1e6 }')" "$note"
 }
 
 # Median, quartiles and extremes of column COLUMN of FILE, scaled by SCALE.
@@ -97,7 +101,7 @@ stats() {
 }
 
 echo "Xvfb (pid $xvfb_pid) on $DISPLAY; load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "run  what       first paint    (window mapped)         VmRSS"
+echo "run  what       first paint    (window mapped)         VmRSS   processor"
 for ((r = 1; r <= runs; ++r)); do
     measure "$r" program "$program" 'Numeri Relativi'
     measure "$r" reference "$reference" 'bare menu'
@@ -109,7 +113,7 @@ if [ ! -s "$work/program" ] || [ ! -s "$work/reference" ]; then
 fi
 echo
 echo "                  median  (quartiles)       [min - max]     runs"
-for what in 'first paint ms:1:1' 'VmRSS MiB:2:1024'; do
+for what in 'first paint ms:1:1' 'VmRSS MiB:2:1024' 'processor ms:3:1000000'; do
     IFS=: read -r label column scale <<<"$what"
     for name in program reference; do
         IFS=$'\t' read -r med q1 q3 lo hi <<<"$(stats "$work/$name" "$column" "$scale")"

@@ -54,6 +54,8 @@ void tst_Desktop::answerBoxMenuIsItalian()
 void tst_Desktop::windowIconHasEverySize()
 {
     Run run;
+    // The whole icon comes once the start menu has been painted.
+    QTRY_COMPARE(QApplication::windowIcon().availableSizes().size(), 8);
     const QIcon icon = QApplication::windowIcon();
     const QList<QSize> sizes = icon.availableSizes();
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
