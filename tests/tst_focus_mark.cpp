@@ -96,7 +96,8 @@ void tst_FocusMark::standsOut_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
-    for (int b = 1; b <= 5; ++b)
+    // The menu's buttons, Command1 down, one for each exercise.
+    for (int b = 1; b <= allExercises().size(); ++b)
         QTest::addRow("start menu, Command%d", b) << u"iniziorel"_s << u"Command%1"_s.arg(b);
     for (Exercise e : allExercises()) {
         for (const QString &control : {kOk, kAncora, kMenu, poolName(1)})

@@ -19,6 +19,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// The deepest the pauses nest: one running in each exercise window, 1 to 5.
+QList<int> oneLevelPerWindow()
+{
+    QList<int> depths;
+    for (int depth = 1; depth <= allExercises().size(); ++depth)
+        depths << depth;
+    return depths;
+}
+
 // The symbol buttons of Confronto, and their symbols; the other windows
 // have none.
 const QStringList kSymbolButtons{u"Command4"_s, u"Command5"_s, u"Command6"_s};
@@ -201,8 +210,8 @@ void tst_Nesting::onePausePerWindow()
     });
     nest.run();
 
-    QCOMPARE(nest.depths, (QList<int>{1, 2, 3, 4, 5}));
-    QCOMPARE(watch.deepest(), 5);
+    QCOMPARE(nest.depths, oneLevelPerWindow());
+    QCOMPARE(watch.deepest(), allExercises().size());
     for (Exercise e : allExercises()) {
         QCOMPARE(unlockedPoolBoxes.value(e, -1), 0);
         for (const QString &name : {kOk, kAncora})
@@ -237,11 +246,11 @@ void tst_Nesting::stackPerLevel()
     Run run;
     Nest nest(run, Held::InAnAnswer, [] {});
     nest.run();
-    QCOMPARE(nest.depths, (QList<int>{1, 2, 3, 4, 5}));
-    QCOMPARE(nest.frames.size(), 5);
+    QCOMPARE(nest.depths, oneLevelPerWindow());
+    QCOMPARE(nest.frames.size(), allExercises().size());
     // The stack grows down.
     QVERIFY(nest.frames.first() > nest.frames.last());
-    const quintptr perLevel = (nest.frames.first() - nest.frames.last()) / 4;
+    const quintptr perLevel = (nest.frames.first() - nest.frames.last()) / quintptr(nest.frames.size() - 1);
     qInfo("stack: %llu bytes from one pause deep to five, %llu bytes a level",
           static_cast<unsigned long long>(nest.frames.first() - nest.frames.last()),
           static_cast<unsigned long long>(perLevel));
