@@ -9,6 +9,7 @@ get_filename_component(_numeri_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 
 add_library(numeri_core STATIC
     ${_numeri_root}/exercise/read_number.h ${_numeri_root}/exercise/read_number.cpp
+    ${_numeri_root}/exercise/nearest_double.h ${_numeri_root}/exercise/nearest_double.cpp
     ${_numeri_root}/exercise/score.h ${_numeri_root}/exercise/score.cpp
     ${_numeri_root}/exercise/deal.h ${_numeri_root}/exercise/deal.cpp
     ${_numeri_root}/exercise/random.h ${_numeri_root}/exercise/random.cpp
