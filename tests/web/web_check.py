@@ -597,6 +597,37 @@ SERVICE_WORKER_HAS_PROGRAM = (
     " return false; })()")
 
 
+def check_deepest_nesting(run):
+    """A pick in each of the five exercises, each made inside the pause of
+    the one before (Menu, the next exercise, its first box): five pauses
+    nested, the most the program allows, each stack put aside in its turn.
+    Every pick takes its box, and the program goes on."""
+    run.start_program()
+    window = run.open_exercise(MENU_BUTTONS[0])
+    picks = {}
+    for i, caption in enumerate(MENU_BUTTONS):
+        name = EXERCISES[caption][0]
+        picks[name] = window["controls"]["Text1"]["text"]
+        run.page.click(window["controls"]["Text1"])
+        if i + 1 == len(MENU_BUTTONS):
+            break
+        run.page.click(window["controls"]["Command3"])
+        run.page.click(run.menu_button(MENU_BUTTONS[i + 1]))
+        window = run.page.wait_for_window(EXERCISES[MENU_BUTTONS[i + 1]][0], 5)
+    wait_until("the held clicks", lambda: (lambda h, d: h == d and h > 0)(*held_and_delivered(run)), 20, 0.2)
+    time.sleep(4 * PAUSE)
+    require(run.page.evaluate("document.documentElement.dataset.numeri") == "avviato", "the program stopped")
+    for caption in MENU_BUTTONS:
+        name = EXERCISES[caption][0]
+        shown = run.page.shown()
+        if shown != [name]:
+            current = run.page.window(shown[0])
+            run.page.click(current["controls"]["Command3"])
+            run.page.click(run.menu_button(caption))
+        slot = run.page.wait_for_window(name)["controls"]["Text13"]["text"]
+        require(slot == picks[name], f"{name}'s first slot shows {slot!r}, not {picks[name]!r}")
+
+
 def check_offline(run):
     """With the server stopped, a reload still starts the program."""
     run.start_program()
@@ -677,6 +708,7 @@ CHECKS = {
     "somma": (check_somma, ()),
     "italian_menu": (check_italian_menu, ()),
     "fast_clicks": (check_fast_clicks, ()),
+    "deepest_nesting": (check_deepest_nesting, ()),
     "offline": (check_offline, ()),
     "storage": (check_storage, ()),
     "first_visit_brotli": (check_first_visit_brotli, ()),
