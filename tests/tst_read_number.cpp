@@ -36,13 +36,16 @@ QString repeated(qsizetype count, char16_t c)
     return QString(count, QChar(c));
 }
 
-// The first name under which this system has an Italian C locale, if any.
+// The first name under which this system has an Italian C locale, if any:
+// one with the decimal comma (the browser's C library takes any name, and
+// gives the point of the C locale under it).
 std::optional<std::string> italianCLocaleName()
 {
     for (const char *name : {"it_IT.UTF-8", "it_IT.utf8", "it_IT"}) {
         try {
             std::locale probe(name);
-            return std::string(name);
+            if (std::use_facet<std::numpunct<char>>(probe).decimal_point() == ',')
+                return std::string(name);
         } catch (const std::runtime_error &) {
         }
     }
