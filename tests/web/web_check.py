@@ -21,6 +21,7 @@ there is no Chromium.
 import base64
 import json
 import os
+import select
 import shutil
 import signal
 import struct
@@ -185,7 +186,6 @@ class Browser:
             left = deadline - time.monotonic()
             if left <= 0:
                 raise Failure("no answer from Chromium")
-            import select
             ready, _, _ = select.select([self.from_browser], [], [], left)
             if ready:
                 chunk = os.read(self.from_browser, 1 << 20)
@@ -212,7 +212,6 @@ class Browser:
 
     def poll_events(self):
         """Reads what has arrived without waiting."""
-        import select
         while select.select([self.from_browser], [], [], 0)[0]:
             chunk = os.read(self.from_browser, 1 << 20)
             if not chunk:
@@ -638,10 +637,44 @@ def check_offline(run):
     run.start_program()
 
 
+CACHES = "(async () => (await caches.keys()).sort())()"
+
+
+def check_update(run):
+    """A new build of the site replaces the old one: after the server's
+    folder has changed, a reload takes the new service worker, which keeps
+    a whole new copy of the site and drops the old one; then the program
+    starts with the server stopped."""
+    run.start_program()
+    wait_until("the service worker's copy", lambda: run.page.evaluate(SERVICE_WORKER_HAS_PROGRAM), 30, 0.5)
+    before = run.page.evaluate(CACHES)
+    require(len(before) == 1, f"the site is kept as {before}")
+    # What a new build changes for the worker: the name of its copy.
+    worker = os.path.join(run.site, "sw.js")
+    with open(worker, encoding="utf-8") as text:
+        script = text.read()
+    old_build = before[0].removeprefix("numeri-relativi-")
+    require(f"'{old_build}'" in script, "the worker does not name its copy")
+    with open(worker, "w", encoding="utf-8") as text:
+        text.write(script.replace(f"'{old_build}'", "'0123456789abcdef'"))
+    run.page.call("Page.reload")
+    run.start_program()
+    after = wait_until("the new copy alone", lambda: (lambda names: names if names == [
+        "numeri-relativi-0123456789abcdef"] else None)(run.page.evaluate(CACHES)), 30, 0.5)
+    wait_until("the new copy of the program", lambda: run.page.evaluate(SERVICE_WORKER_HAS_PROGRAM), 30, 0.5)
+    log(f"the site was kept as {before}, then as {after}")
+    # The new copy is whole: the next start needs no network.
+    run.server.stop()
+    run.page.call("Page.reload")
+    run.start_program()
+
+
 def check_storage(run):
     """After a use of the program nothing is kept in local, session or
     IndexedDB storage (the worker's copy of the site aside), and nothing was
-    asked of the network but the site's own files."""
+    asked of the network but the site's own files: by the page, as the
+    browser saw it, and by anyone, as the server saw it."""
+    run.page.call("Network.enable")
     run.start_program()
     window = run.open_exercise("Somma")
     run.page.click(window["controls"]["Text1"])
@@ -662,7 +695,14 @@ def check_storage(run):
                   for root, _, files in os.walk(run.site) for f in files}
     asked = {path for path, *_ in run.server.requests()}
     strangers = sorted(path for path in asked if path != "/" and path not in site_files)
-    require(not strangers, f"the page asked for {strangers}")
+    require(not strangers, f"the server was asked for {strangers}")
+    run.browser.poll_events()
+    urls = {e["params"]["request"]["url"] for e in run.browser.events
+            if e.get("method") == "Network.requestWillBeSent" and e.get("sessionId") == run.page.session}
+    elsewhere = sorted(url for url in urls
+                       if not url.startswith(run.server.url) and not url.startswith(("blob:", "data:")))
+    require(not elsewhere, f"the page asked for {elsewhere}")
+    require(any(url.endswith("numeri-relativi.wasm") for url in urls), "the page's requests were not seen")
 
 
 def first_visit(run, encoding):
@@ -710,6 +750,7 @@ CHECKS = {
     "fast_clicks": (check_fast_clicks, ()),
     "deepest_nesting": (check_deepest_nesting, ()),
     "offline": (check_offline, ()),
+    "update": (check_update, ()),
     "storage": (check_storage, ()),
     "first_visit_brotli": (check_first_visit_brotli, ()),
     "first_visit_gzip": (check_first_visit_gzip, ()),
@@ -728,6 +769,9 @@ def main():
     check, flags = CHECKS[name]
     encodings = "gzip" if name == "first_visit_gzip" else "br,gzip"
     with tempfile.TemporaryDirectory(prefix=f"web-{name}-") as workdir:
+        if name == "update":
+            # It changes the site: a copy of it.
+            site = shutil.copytree(site, os.path.join(workdir, "site"))
         run = Run(site, workdir, chromium, flags, encodings)
         try:
             check(run)

@@ -10,8 +10,8 @@
 // Filled in when the site is put together (web/site.cmake).
 const kBuild = '@NUMERI_SITE_BUILD@';
 const kFiles = [@NUMERI_SITE_FILES@];
-// Small enough to copy at once; the program itself is copied as the page
-// downloads it, so that nothing is downloaded twice.
+// Small enough to copy at once; on a first visit the program itself is
+// copied as the page downloads it, so that nothing is downloaded twice.
 const kAtOnce = [@NUMERI_SITE_SMALL_FILES@];
 
 const kCachePrefix = 'numeri-relativi-';
@@ -30,10 +30,29 @@ function siteFile(request) {
     return kFiles.includes(name) ? name : null;
 }
 
+// Asked of the server itself, past any copy the browser's HTTP cache may
+// hold from an earlier build under the same name.
+function fresh(name) {
+    return fetch(name, { cache: 'no-cache', credentials: 'same-origin' });
+}
+
 self.addEventListener('install', (event) => {
-    event.waitUntil(caches.open(kCache)
-                        .then((cache) => cache.addAll(kAtOnce))
-                        .then(() => self.skipWaiting()));
+    event.waitUntil((async () => {
+        const names = await caches.keys();
+        const update = names.some((name) => name.startsWith(kCachePrefix) && name !== kCache);
+        // On a first visit the page downloads the program through this
+        // worker, once. On an update the page at hand still runs the old
+        // copy: the new one is fetched whole before this worker takes over,
+        // so that the next start needs no network either.
+        const cache = await caches.open(kCache);
+        for (const name of update ? kFiles : kAtOnce) {
+            const response = await fresh(name);
+            if (!response.ok)
+                throw new Error(name + ': ' + response.status);
+            await cache.put(name, response);
+        }
+        await self.skipWaiting();
+    })());
 });
 
 self.addEventListener('activate', (event) => {
@@ -52,7 +71,7 @@ self.addEventListener('fetch', (event) => {
         const kept = await cache.match(name);
         if (kept)
             return kept;
-        const response = await fetch(event.request);
+        const response = await fresh(name);
         if (response.ok)
             event.waitUntil(cache.put(name, response.clone()));
         return response;
