@@ -8,8 +8,11 @@
 #include <QEvent>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QWindow>
+#include <QtGui/private/qeventpoint_p.h>
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include <deque>
 #include <memory>
@@ -78,7 +81,44 @@ private:
     void hold(QObject *receiver, const QEvent *event)
     {
         qCDebug(lcHeldInput) << "held" << event->type() << "while a pause waits";
-        m_held.push_back({receiver, std::unique_ptr<QEvent>(event->clone())});
+        std::unique_ptr<QEvent> copy(event->clone());
+        // A mouse event shares its point with the device's running one,
+        // which the next event moves: the copy keeps a point of its own, or
+        // it would land where the pointer went after it.
+        if (copy->isPointerEvent()) {
+            auto *pointer = static_cast<QPointerEvent *>(copy.get());
+            for (qsizetype i = 0; i < pointer->pointCount(); ++i)
+                QMutableEventPoint::detach(pointer->point(i));
+        }
+        m_held.push_back({receiver, std::move(copy)});
+        lookAgainSoon();
+    }
+
+    // A pause's loop delivers what is held as soon as it runs again; but a
+    // pause that ends just then leaves its loop without running it, and
+    // nothing else may come to wake the program. So while anything is held
+    // the browser looks in again every few milliseconds: it wakes a pause
+    // still waiting, or, once none is, delivers what is left itself.
+    void lookAgainSoon()
+    {
+        if (m_lookingAgain)
+            return;
+        m_lookingAgain = true;
+        emscripten_set_timeout(&HeldInput::lookAgain, 4, this);
+    }
+
+    static void lookAgain(void *self)
+    {
+        auto *held = static_cast<HeldInput *>(self);
+        held->m_lookingAgain = false;
+        if (held->m_held.empty())
+            return;
+        if (stackPutAside())
+            QAbstractEventDispatcher::instance()->wakeUp();
+        else
+            held->deliver();
+        if (!held->m_held.empty())
+            held->lookAgainSoon();
     }
 
     // One at a time, in order: a click delivered here may start a pause,
@@ -103,6 +143,7 @@ private:
     };
     std::deque<Held> m_held;
     const QEvent *m_passing = nullptr; // on its way from deliver(), not to be held again
+    bool m_lookingAgain = false;
 };
 
 } // namespace

@@ -29,6 +29,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import traceback
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -417,7 +418,7 @@ def check_shipped_starts(run):
     """The program as shipped (no probe in it) starts: the page says so, and
     the start menu's five buttons are on the screen in their colours."""
     run.page.open(run.server.url)
-    wait_until("the program to start", lambda: run.page.evaluate("document.documentElement.dataset.numeri")
+    wait_until("the program to start", lambda: run.page.evaluate("(document.documentElement && document.documentElement.dataset.numeri)")
                == "avviato", STARTUP, 0.2)
 
     def buttons_drawn():
@@ -567,7 +568,7 @@ def check_fast_clicks(run):
     require(held == delivered, f"{held} clicks held, {delivered} delivered")
     log(f"{held} mouse events held while a pause waited, all delivered")
     require(not [line for line in run.page.console() if "already suspended" in line], "Qt's wait was refused")
-    require(run.page.evaluate("document.documentElement.dataset.numeri") == "avviato", "the program stopped")
+    require(run.page.evaluate("(document.documentElement && document.documentElement.dataset.numeri)") == "avviato", "the program stopped")
     require(run.page.shown() == ["Somma"], f"showing {run.page.shown()}")
 
     # Somma as the desktop leaves it: every number in the pool or the
@@ -615,7 +616,7 @@ def check_deepest_nesting(run):
         window = run.page.wait_for_window(EXERCISES[MENU_BUTTONS[i + 1]][0], 5)
     wait_until("the held clicks", lambda: (lambda h, d: h == d and h > 0)(*held_and_delivered(run)), 20, 0.2)
     time.sleep(4 * PAUSE)
-    require(run.page.evaluate("document.documentElement.dataset.numeri") == "avviato", "the program stopped")
+    require(run.page.evaluate("(document.documentElement && document.documentElement.dataset.numeri)") == "avviato", "the program stopped")
     for caption in MENU_BUTTONS:
         name = EXERCISES[caption][0]
         shown = run.page.shown()
@@ -708,7 +709,7 @@ def check_storage(run):
 def first_visit(run, encoding):
     """What a first visit downloads, compressed as the server sends it."""
     run.page.open(run.server.url)
-    wait_until("the program to start", lambda: run.page.evaluate("document.documentElement.dataset.numeri")
+    wait_until("the program to start", lambda: run.page.evaluate("(document.documentElement && document.documentElement.dataset.numeri)")
                == "avviato", STARTUP, 0.2)
     wait_until("the service worker's copy", lambda: run.page.evaluate(SERVICE_WORKER_HAS_PROGRAM), 30, 0.5)
     requests = run.server.requests()
@@ -776,7 +777,18 @@ def main():
         try:
             check(run)
         except Failure as failure:
-            log(f"FAIL {name}: {failure}")
+            where = [f"{frame.name}:{frame.lineno}" for frame in traceback.extract_tb(failure.__traceback__)
+                     if frame.name.startswith("check_")]
+            log(f"FAIL {name}: {failure} (at {', '.join(where)})")
+            try:
+                # A renderer that spins shows here, by its processor time.
+                processes = subprocess.run(["ps", "-o", "pid,pcpu,etime,comm", "--ppid", str(run.browser.process)],
+                                           stdout=subprocess.PIPE, text=True).stdout
+                log("Chromium's processes:\n" + processes)
+                log("the page's console (end):\n  " + "\n  ".join(run.page.console()[-100:]))
+                log(f"the windows: {run.page.windows(timeout=2)}")
+            except Failure:
+                pass
             chromium_log = os.path.join(workdir, "chromium.log")
             if os.path.exists(chromium_log):
                 with open(chromium_log, errors="replace") as lines:
