@@ -33,6 +33,8 @@ file(COPY_FILE "${PAGE}/index.html" "${OUT}/index.html")
 file(COPY_FILE "${PAGE}/manifest.webmanifest" "${OUT}/manifest.webmanifest")
 file(COPY_FILE "${_script}" "${OUT}/numeri-relativi.js")
 file(COPY_FILE "${_wasm}" "${OUT}/numeri-relativi.wasm")
+# Served, never run: no file of the site is executable.
+file(CHMOD "${OUT}/numeri-relativi.wasm" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
 file(SIZE "${_wasm}" NUMERI_WASM_BYTES)
 file(SIZE "${_script}" NUMERI_SCRIPT_BYTES)
