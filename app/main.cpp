@@ -7,12 +7,17 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#ifdef Q_OS_WIN
+#include "app/windows_console.h"
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
+#ifndef Q_OS_WIN
 // Whether the command line asks only for a text (--help, --version).
 bool onlyPrints(int argc, char *argv[])
 {
@@ -24,6 +29,7 @@ bool onlyPrints(int argc, char *argv[])
     }
     return false;
 }
+#endif
 
 // Takes --help and --version, and refuses anything else; Qt has already
 // taken its own options (-platform, -style, ...) out of the arguments.
@@ -36,8 +42,13 @@ void readCommandLine(const QApplication &app)
     parser.addVersionOption();
     parser.process(app);
     if (!parser.positionalArguments().isEmpty()) {
+#ifdef Q_OS_WIN
+        windows_console::showError(QStringLiteral("%1: Argomento inatteso '%2'.")
+                                       .arg(QApplication::applicationName(), parser.positionalArguments().constFirst()));
+#else
         std::fprintf(stderr, "%s: Argomento inatteso '%s'.\n", qPrintable(QApplication::applicationName()),
                      qPrintable(parser.positionalArguments().constFirst()));
+#endif
         std::exit(EXIT_FAILURE);
     }
 }
@@ -46,10 +57,17 @@ void readCommandLine(const QApplication &app)
 
 int main(int argc, char *argv[])
 {
+#ifdef Q_OS_WIN
+    // A GUI program: the texts go to the console it was started from, if
+    // any (app/windows_console.h).
+    if (argc > 1)
+        windows_console::attachToParent();
+#else
     // A text needs no windows: on Qt's offscreen platform it prints on a
     // terminal without a display too.
     if (onlyPrints(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QApplication app(argc, argv);
     setUpApplication();
     if (QApplication::arguments().size() > 1)

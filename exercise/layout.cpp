@@ -32,7 +32,14 @@ QColor bgr(std::uint32_t value)
 namespace {
 const char *familyOf(Face face)
 {
+#ifdef Q_OS_WIN
+    // Windows' own "MS Sans Serif" is a bitmap face of a few sizes, blurred
+    // or stepped at any other zoom; "Microsoft Sans Serif" is its outline
+    // twin, with the same widths, on every Windows.
+    return face == Face::Arial ? "Arial" : "Microsoft Sans Serif";
+#else
     return face == Face::Arial ? "Arial" : "MS Sans Serif";
+#endif
 }
 } // namespace
 
@@ -53,6 +60,7 @@ void installFontSubstitutes()
     const QStringList fallbacks{u"Liberation Sans"_s, u"Arimo"_s, u"Helvetica"_s, u"DejaVu Sans"_s};
     QFont::insertSubstitutions(u"Arial"_s, fallbacks);
     QFont::insertSubstitutions(u"MS Sans Serif"_s, QStringList{u"Microsoft Sans Serif"_s} + fallbacks);
+    QFont::insertSubstitutions(u"Microsoft Sans Serif"_s, fallbacks);
 }
 
 } // namespace layout

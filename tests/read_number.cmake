@@ -6,9 +6,10 @@ target_link_libraries(tst_read_number PRIVATE numeri_core Qt6::Test numeri_warni
 add_test(NAME tst_read_number COMMAND tst_read_number)
 
 # An Italian C locale, compiled into the build tree, so that the second pass
-# runs under a decimal comma in the C library too and not only in Qt.
+# runs under a decimal comma in the C library too and not only in Qt (glibc's:
+# not for Windows).
 find_program(NUMERI_LOCALEDEF localedef)
-if(NUMERI_LOCALEDEF AND EXISTS /usr/share/i18n/locales/it_IT)
+if(NUMERI_LOCALEDEF AND EXISTS /usr/share/i18n/locales/it_IT AND NOT WIN32)
     set(_nr_locales ${CMAKE_CURRENT_BINARY_DIR}/locales)
     file(MAKE_DIRECTORY ${_nr_locales})
     add_test(NAME italian_locale

@@ -424,9 +424,11 @@ void tst_AccessibleText::qtsOwnLineEditHangs()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     child.setProcessEnvironment(environment);
+    // Read as text: the child's lines end in "\n" on Windows too.
     child.start(QCoreApplication::applicationFilePath(),
                 {QString::fromLatin1(kAskQtsOwn), text, QString::number(int(QAccessible::WordBoundary)),
-                 QString::number(offset)});
+                 QString::number(offset)},
+                QIODevice::ReadWrite | QIODevice::Text);
     QVERIFY2(child.waitForStarted(60000), qPrintable(child.errorString()));
     // Starting may be slow on a busy machine; only the question is timed.
     QByteArray said;
