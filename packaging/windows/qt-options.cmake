@@ -19,8 +19,6 @@ set(INPUT_opengl no CACHE STRING "")
 # Debian's source has no wintab; nor does the program read tablets.
 set(FEATURE_tabletevent OFF CACHE BOOL "")
 set(FEATURE_vulkan OFF CACHE BOOL "")
-# Nor Direct2D: the windows plugin draws through GDI.
-set(FEATURE_direct2d OFF CACHE BOOL "")
 
 # The modules the program and its tests use, and no others: no network,
 # no D-Bus, no SQL, no printing.
