@@ -40,7 +40,12 @@ void readCommandLine(const QApplication &app)
     parser.setApplicationDescription(QStringLiteral("Esercizi sui numeri relativi per la scuola."));
     parser.addHelpOption();
     parser.addVersionOption();
+#ifdef Q_OS_WIN
+    // Where a Windows program tells them (app/windows_console.h).
+    windows_console::process(parser, app);
+#else
     parser.process(app);
+#endif
     if (!parser.positionalArguments().isEmpty()) {
 #ifdef Q_OS_WIN
         windows_console::showError(QStringLiteral("%1: Argomento inatteso '%2'.")
@@ -57,12 +62,7 @@ void readCommandLine(const QApplication &app)
 
 int main(int argc, char *argv[])
 {
-#ifdef Q_OS_WIN
-    // A GUI program: the texts go to the console it was started from, if
-    // any (app/windows_console.h).
-    if (argc > 1)
-        windows_console::attachToParent();
-#else
+#ifndef Q_OS_WIN
     // A text needs no windows: on Qt's offscreen platform it prints on a
     // terminal without a display too.
     if (onlyPrints(argc, argv))

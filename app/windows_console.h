@@ -3,22 +3,24 @@
 
 #pragma once
 
-// On Windows the program is a GUI program: it starts with no console, and
-// what it prints on the command line (--help, --version, a wrong argument)
-// would go nowhere. Started from a console (cmd, PowerShell), it writes
-// there; with its output sent to a file or a pipe, there; started from
-// Explorer or a shortcut, it shows the text in a message box instead, as
-// Qt's own command-line parser does for --help and --version.
+// On Windows the program is a GUI program: it starts with no console, so
+// what it tells on the command line (--help, --version, a wrong argument)
+// goes where a Windows user looks for it: to the file or pipe its output
+// was sent to (`numeri-relativi --version > versione.txt`), else to the
+// console it was started from (cmd, PowerShell), else, started from
+// Explorer or a shortcut, into a message box.
 
+class QCommandLineParser;
+class QCoreApplication;
 class QString;
 
 namespace windows_console {
 
-// Connects the standard output and error to the console of the process
-// that started the program, when they go nowhere and there is one.
-void attachToParent();
+// As QCommandLineParser::process(): --help and --version are told and end
+// the program, and so does an unknown option, with status 1.
+void process(QCommandLineParser &parser, const QCoreApplication &app);
 
-// Tells the user of a wrong command line.
+// Tells a wrong command line.
 void showError(const QString &message);
 
 } // namespace windows_console
