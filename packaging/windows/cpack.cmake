@@ -15,9 +15,8 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY "${NUMERI_DISPLAY_NAME}")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY NumeriRelativi)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 
-# The zip unpacks into one folder of its own.
-set(CPACK_ZIP_COMPONENT_INSTALL OFF)
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+# The zip unpacks into one folder of its own (NumeriRelativi-VERSION-win64),
+# as archives do unless told otherwise.
 
 # The installer comes from our own template (NSIS.template.in beside this
 # file): CPack's default installs into 32-bit Program Files, for the

@@ -73,22 +73,31 @@ wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1 || fail
 wineserver -w
 drive_c=$WINEPREFIX/drive_c
 
-# What the prefix holds: every file and folder, and the registry without
-# its time stamps and the font lists wine refreshes from the host.
+# What the prefix holds: every file and folder, and every registry key and
+# value, one a line (a value after its key), without the time stamps and the
+# font lists wine refreshes from the host.
 snapshot() {
     (cd "$drive_c" && find . -printf '%y %P\n' | LC_ALL=C sort) >"$work/files.$1"
     for hive in system user userdef; do
-        awk '/^\[/ { sub(/\] [0-9]+$/, "]"); key = $0 }
-             /^#time=/ { next }
-             key ~ /\\\\Fonts\]$/ && /^"/ { next }
-             /^"DriverDateData"=/ { next }
-             { print }' "$WINEPREFIX/$hive.reg"
-    done >"$work/registry.$1"
+        awk -v hive="$hive" '
+            /^\[/ { sub(/\] [0-9]+$/, "]"); key = hive " " $0; print key; next }
+            /^#/ || /^$/ { next }
+            key ~ /\\\\Fonts\]$/ { next }
+            /^"DriverDateData"=/ { next }
+            { print key "\t" $0 }' "$WINEPREFIX/$hive.reg"
+    done | LC_ALL=C sort >"$work/registry.$1"
 }
 
 # The lines of one snapshot that differ from another's.
 changed() {
     diff "$work/$1" "$work/$2" | grep '^[<>]'
+}
+
+# The lines of a snapshot that another, earlier one lacks. Wine itself drops
+# a few keys and values of its own while it runs (its network cards, the
+# device classes' names): what a program leaves behind is what was added.
+added() {
+    LC_ALL=C comm -13 "$work/$1" "$work/$2"
 }
 
 # The program's windows by title; the first visible one.
@@ -168,7 +177,26 @@ play() {
     echo "closed through its frames; it ended with status 0"
 }
 
+# After an uninstallation: nothing added since snapshot BASE, under the name
+# LABEL. The uninstaller runs on from a copy of itself in the temporary
+# folder, which cannot delete itself: Windows deletes it at the next
+# restart, registered as a pending deletion (wine at the prefix's next
+# start). Nothing else may differ.
+uninstalled() {
+    local base=$1 label=$2 left
+    snapshot "$label"
+    left=$(changed "files.$base" "files.$label" | grep -vE '^[<>] [df] users/[^/]+/Temp/~nsu[^/]*\.tmp(/Un\.exe)?$')
+    [ -z "$left" ] || fail "the uninstaller left files behind or removed others: $left"
+    left=$(added "registry.$base" "registry.$label" |
+           grep -vE $'\t''"PendingFileRenameOperations"=str\(7\):"(\\\\\?\?\\\\C:\\\\users\\\\[^\\]+\\\\Temp\\\\~nsu[^\\]*\.tmp(\\\\Un\.exe)?\\0\\0)+"$')
+    [ -z "$left" ] || fail "the uninstaller left in the registry: $left"
+    if grep -iE 'numeri[ -]?relativi' "$work/registry.$label"; then
+        fail "the registry still names the program"
+    fi
+}
+
 snapshot before
+touch "$work/started"
 
 echo "== the installer, silently"
 wine "$installer" /S >"$work/install.log" 2>&1 || fail "the installer ended with status $?"
@@ -181,8 +209,7 @@ for file in numeri-relativi.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll plugins/pl
     [ -f "$drive_c/$folder/$file" ] || fail "not installed: $folder/$file"
 done
 [ -f "$drive_c/$shortcut" ] || fail "no Start-menu shortcut: $shortcut"
-entry=$(awk '/^\[/ { inside = ($0 ~ /^\[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\NumeriRelativi\]/) }
-             inside' "$work/registry.installed")
+entry=$(grep -F 'system [Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\NumeriRelativi]' "$work/registry.installed")
 for value in '"DisplayName"="Numeri Relativi"' '"Publisher"="Numeri Relativi developers"' \
     '"DisplayVersion"=' '"DisplayIcon"=' '"EstimatedSize"=dword:' '"QuietUninstallString"='; do
     grep -qF "$value" <<<"$entry" || fail "the Apps & features entry lacks $value: $entry"
@@ -201,14 +228,40 @@ echo "== the uninstaller, silently"
 wine "C:\\Program Files\\Numeri Relativi\\Uninstall.exe" /S >"$work/uninstall.log" 2>&1 || fail "the uninstaller ended with status $?"
 # It runs on from a copy of itself in the temporary folder.
 wineserver -w
-snapshot uninstalled
-# That copy cannot delete itself: it is left to Windows to delete at the
-# next restart, registered as a pending deletion. Nothing else may differ.
-left=$(changed files.before files.uninstalled | grep -vE '^> [df] users/[^/]+/Temp/~nsu[^/]*\.tmp(/Un\.exe)?$')
-[ -z "$left" ] || fail "the uninstaller left files behind or removed others: $left"
-left=$(changed registry.before registry.uninstalled | grep -vE '^> "PendingFileRenameOperations"=str\(7\):"(\\\\\?\?\\\\C:\\\\users\\\\[^\\]+\\\\Temp\\\\~nsu[^\\]*\.tmp(\\\\Un\.exe)?\\0\\0)+"$')
-[ -z "$left" ] || fail "the uninstaller left the registry changed: $left"
+uninstalled before uninstalled
 echo "uninstalled: no file, shortcut or registry key left (the uninstaller's own temporary copy goes at the next restart)"
+
+echo "== for the current user alone (/CurrentUser), uninstalled as Apps & features does it"
+wine "$installer" /S /CurrentUser >"$work/install.log" 2>&1 || fail "the installer ended with status $?"
+wineserver -w
+snapshot user
+for file in "$drive_c"/users/*/AppData/Local/Programs/"Numeri Relativi"/numeri-relativi.exe \
+    "$drive_c"/users/*/AppData/Roaming/Microsoft/Windows/"Start Menu"/Programs/"Numeri Relativi.lnk"; do
+    [ -f "$file" ] || fail "not installed for the user: $file"
+done
+[ -e "$drive_c/Program Files/Numeri Relativi" ] && fail "installed for all users all the same"
+quiet=$(grep -F 'user [Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\NumeriRelativi]' "$work/registry.user" |
+        sed -n 's/.*\t"QuietUninstallString"="\\"\(.*\)\\" \/S"$/\1/p' | sed 's/\\\\/\\/g')
+[ -n "$quiet" ] || fail "no QuietUninstallString under HKEY_CURRENT_USER"
+wine "$quiet" /S >"$work/uninstall.log" 2>&1 || fail "$quiet /S ended with status $?"
+wineserver -w
+uninstalled before uninstalled.user
+echo "installed in the user's own programs folder, and uninstalled with its QuietUninstallString: nothing left"
+
+echo "== into a folder of the school's own (/D=), which keeps its other files"
+mkdir -p "$drive_c/Scuola/Numeri Relativi"
+echo "appunti della scuola" >"$drive_c/Scuola/Numeri Relativi/appunti.txt"
+snapshot before.folder
+# As a technician's batch file gives it: /D= last and unquoted, spaces and
+# all (wine would quote it, given as an argument of its own).
+printf '@"Z:%s" /S /D=C:\\Scuola\\Numeri Relativi\r\n' "${installer//\//\\}" >"$work/install.bat"
+wine cmd /c "Z:${work//\//\\}\\install.bat" >"$work/install.log" 2>&1 || fail "the installer ended with status $?"
+wineserver -w
+[ -f "$drive_c/Scuola/Numeri Relativi/numeri-relativi.exe" ] || fail "/D= was not followed"
+wine 'C:\Scuola\Numeri Relativi\Uninstall.exe' /S >"$work/uninstall.log" 2>&1 || fail "the uninstaller ended with status $?"
+wineserver -w
+uninstalled before.folder uninstalled.folder
+echo "installed into C:\\Scuola\\Numeri Relativi and uninstalled from there; the school's file is still there"
 
 echo "== the portable copy, on a drive of its own"
 mkdir -p "$work/stick"
@@ -224,10 +277,15 @@ snapshot portable.after
 (cd "$work/stick" && find . -printf '%y %s %P\n' | LC_ALL=C sort) >"$work/stick.after"
 left=$(changed stick.before stick.after)
 [ -z "$left" ] || fail "the portable copy wrote beside itself: $left"
-left=$(changed files.portable.before files.portable.after)
+left=$(added files.portable.before files.portable.after)
 [ -z "$left" ] || fail "the portable copy wrote files in the prefix: $left"
-left=$(changed registry.portable.before registry.portable.after)
-[ -z "$left" ] || fail "the portable copy changed the registry: $left"
+left=$(added registry.portable.before registry.portable.after)
+[ -z "$left" ] || fail "the portable copy wrote in the registry: $left"
 echo "the portable copy ran from E: and wrote nothing"
+
+# Wine's menu builder is off: nothing on the host's desktop menus.
+host_entries=$(find "${XDG_DATA_HOME:-$HOME/.local/share}/applications" "${XDG_CONFIG_HOME:-$HOME/.config}/menus" \
+    -newer "$work/started" 2>/dev/null)
+[ -z "$host_entries" ] || fail "desktop entries written on the host: $host_entries"
 
 echo "PASS: installed, played, uninstalled without a trace; the portable copy played and wrote nothing"
