@@ -223,6 +223,26 @@ wine "C:\\Program Files\\Numeri Relativi\\numeri-relativi.exe" --version >"$work
 wineserver -w
 grep -q '^numeri-relativi [0-9]' "$work/version.txt" || fail "--version printed: $(cat "$work/version.txt")"
 echo "--version: $(tr -d '\r' <"$work/version.txt")"
+# Started as Explorer starts a program, with no console and no output to
+# write to, --help shows a message box; Return closes it, and the program.
+wine rundll32 shell32.dll,ShellExec_RunDLL "C:\\Program Files\\Numeri Relativi\\numeri-relativi.exe" --help \
+    >"$work/help.log" 2>&1
+box=
+for ((i = 0; i < window_wait * 5; ++i)); do
+    box=$(window_named numeri-relativi)
+    [ -n "$box" ] && break
+    sleep 0.2
+done
+[ -n "$box" ] || fail "--help, started as from Explorer, showed no message box"
+sleep 0.5
+xdotool windowfocus --sync "$box" key Return
+for ((i = 0; i < 50; ++i)); do
+    [ -z "$(window_named numeri-relativi)" ] && break
+    sleep 0.2
+done
+[ -n "$(window_named numeri-relativi)" ] && fail "the message box of --help did not close on Return"
+timeout 30 wineserver -w || fail "the program still runs 30 s after its message box closed"
+echo "--help, started as from Explorer: a message box, closed with Return"
 
 echo "== the uninstaller, silently"
 wine "C:\\Program Files\\Numeri Relativi\\Uninstall.exe" /S >"$work/uninstall.log" 2>&1 || fail "the uninstaller ended with status $?"
