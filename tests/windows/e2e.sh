@@ -256,7 +256,7 @@ wine "$installer" /S /CurrentUser >"$work/install.log" 2>&1 || fail "the install
 wineserver -w
 snapshot user
 for file in "$drive_c"/users/*/AppData/Local/Programs/"Numeri Relativi"/numeri-relativi.exe \
-    "$drive_c"/users/*/AppData/Roaming/Microsoft/Windows/"Start Menu"/Programs/"Numeri Relativi.lnk"; do
+    "$drive_c"/users/*/AppData/Roaming/Microsoft/Windows/"Start Menu/Programs/Numeri Relativi.lnk"; do
     [ -f "$file" ] || fail "not installed for the user: $file"
 done
 [ -e "$drive_c/Program Files/Numeri Relativi" ] && fail "installed for all users all the same"
