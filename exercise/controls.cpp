@@ -41,7 +41,7 @@ bool labelFits(const QLabel *label, const QFont &font)
                                                  int(label->alignment()) | Qt::TextWordWrap, text);
         return needs.width() <= label->width() && needs.height() <= label->height();
     }
-    const int left = label->alignment() & Qt::AlignHCenter ? (label->width() - metrics.horizontalAdvance(text)) / 2 : 0;
+    const int left = (label->alignment() & Qt::AlignHCenter) ? (label->width() - metrics.horizontalAdvance(text)) / 2 : 0;
     const QRect ink = metrics.tightBoundingRect(text).translated(left, metrics.ascent());
     return label->rect().contains(ink);
 }

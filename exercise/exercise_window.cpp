@@ -7,7 +7,7 @@
 #include "exercise/flat_button.h"
 #include "exercise/outcome_banner.h"
 #include "exercise/pool_box.h"
-#include "exercise/random.h"
+#include "core/random.h"
 #include "exercise/score_board.h"
 #include "exercise/text_box.h"
 

@@ -8,7 +8,7 @@
 // operations that every exercise takes around picking and judging. Each
 // exercise supplies its own "Ok" (Command1_Click) from these steps.
 
-#include "exercise/deal.h"
+#include "core/deal.h"
 #include "exercise/layout.h"
 #include "exercise/pause.h"
 

@@ -7,6 +7,8 @@
 // layout table; toPixels() is the one place that knows how twips map to
 // Qt's device-independent pixels. High-DPI scaling is left to Qt.
 
+#include "numeri_facts.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -18,7 +20,7 @@
 
 namespace layout {
 
-constexpr double kTwipsPerPixel = 15.0; // 1440 twips per inch at 96 dpi
+constexpr double kTwipsPerPixel = facts::kTwipsPerPixel;
 
 struct Point { int x = 0; int y = 0; };
 struct Size  { int width = 0; int height = 0; };

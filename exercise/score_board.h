@@ -7,7 +7,7 @@
 // and wrong counts and their percentages, and the counts themselves.
 
 #include "exercise/layout.h"
-#include "exercise/score.h"
+#include "core/score.h"
 
 #include <QGroupBox>
 

@@ -5,9 +5,9 @@
 
 #include "exercise/controls.h"
 #include "exercise/flat_button.h"
-#include "exercise/read_number.h"
+#include "core/read_number.h"
 #include "exercise/text_box.h"
-#include "exercises/rules.h"
+#include "core/rules.h"
 
 using namespace Qt::Literals::StringLiterals;
 using layout::Face;

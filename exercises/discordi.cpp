@@ -5,7 +5,7 @@
 
 #include "exercise/flat_button.h"
 #include "exercise/text_box.h"
-#include "exercises/rules.h"
+#include "core/rules.h"
 
 namespace {
 constexpr ExerciseLayout kDiscordiLayout{

@@ -7,8 +7,8 @@
 
 #include "support/pupil.h"
 
-#include "exercise/deal.h"
-#include "exercise/random.h"
+#include "core/deal.h"
+#include "core/random.h"
 
 #include <QRegularExpression>
 

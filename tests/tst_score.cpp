@@ -7,7 +7,7 @@
 
 #include "support/pupil.h"
 
-#include "exercise/score.h"
+#include "core/score.h"
 
 #include <limits>
 

@@ -523,7 +523,7 @@ void tst_Windows::textsFitTheirBoxes()
         } else {
             // A one-line sign may be taller than its box as a line; what
             // counts is that the ink of it is inside.
-            const int left = label->alignment() & Qt::AlignHCenter
+            const int left = (label->alignment() & Qt::AlignHCenter)
                                  ? (label->width() - metrics.horizontalAdvance(label->text())) / 2 : 0;
             const QRect ink = metrics.tightBoundingRect(label->text()).translated(left, metrics.ascent());
             QVERIFY2(label->rect().contains(ink),

@@ -7,7 +7,7 @@
 // brought near their limits. A friend of the window and its score board;
 // nothing of it is in the program.
 
-#include "exercise/score.h"
+#include "core/score.h"
 
 #include <cstdint>
 

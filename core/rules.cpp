@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exercises/rules.h"
+#include "core/rules.h"
 
-#include "exercise/read_number.h"
+#include "core/read_number.h"
 
 using namespace Qt::Literals::StringLiterals;
 
