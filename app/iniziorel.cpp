@@ -46,10 +46,10 @@ iniziorel::iniziorel(QWidget *parent) : QWidget(parent, Qt::Window)
     setWindowTitle(u"Numeri Relativi"_s);
     resize(layout::toPixels(kClientArea));
 
-    QLabel *Label1 = makeLabel(this, kTitle);
-    QPalette title = Label1->palette();
-    title.setColor(QPalette::WindowText, layout::bgr(kTitleColour));
-    Label1->setPalette(title);
+    QLabel *title = makeLabel(this, kTitle);
+    QPalette red = title->palette();
+    red.setColor(QPalette::WindowText, layout::bgr(kTitleColour));
+    title->setPalette(red);
     makeLabel(this, kCredit);
 
     // Command1 to Command5, down the column.

@@ -9,33 +9,71 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace rules {
 
-bool sameSign(const QString &first, const QString &second)
+QString symbolText(Symbol symbol)
 {
-    return first.left(1) == second.left(1);
+    switch (symbol) {
+    case Symbol::Greater:
+        return u">"_s;
+    case Symbol::Less:
+        return u"<"_s;
+    case Symbol::Equal:
+        break;
+    }
+    return u"="_s;
 }
 
-bool differentSign(const QString &first, const QString &second)
+bool sameSign(int first, int second)
+{
+    return (first < 0) == (second < 0);
+}
+
+bool differentSign(int first, int second)
 {
     return !sameSign(first, second);
 }
 
-QString correctSymbol(double first, double second)
+Symbol correctSymbol(int first, int second)
 {
     if (second > first)
-        return u"<"_s;
+        return Symbol::Less;
     if (second < first)
-        return u">"_s;
-    return u"="_s;
+        return Symbol::Greater;
+    return Symbol::Equal;
 }
 
-bool sumIsRight(double first, double second, const QString &answer)
+std::optional<double> typedNumber(QStringView typed)
 {
-    return !IsBlank(answer) && first + second == ReadNumber(answer);
+    const std::u16string_view text(typed.utf16(), static_cast<std::size_t>(typed.size()));
+    if (IsBlank(text))
+        return std::nullopt;
+    return ReadNumber(text);
 }
 
-bool differenceIsRight(double first, double second, const QString &answer)
+bool sumIsRight(int first, int second, std::optional<double> answer)
 {
-    return !IsBlank(answer) && first - second == ReadNumber(answer);
+    return answer && double(first) + double(second) == *answer;
 }
+
+bool differenceIsRight(int first, int second, std::optional<double> answer)
+{
+    return answer && double(first) - double(second) == *answer;
+}
+
+const Rule kConcordi{[](int first, int second, const Answer &) { return sameSign(first, second); },
+                     WrongPair::Returned};
+const Rule kDiscordi{[](int first, int second, const Answer &) { return differentSign(first, second); },
+                     WrongPair::Returned};
+const Rule kConfronto{[](int first, int second, const Answer &answer) {
+                          return answer.symbol == correctSymbol(first, second);
+                      },
+                      WrongPair::Returned};
+const Rule kSomma{[](int first, int second, const Answer &answer) {
+                      return sumIsRight(first, second, typedNumber(answer.typed));
+                  },
+                  WrongPair::Kept};
+const Rule kDifferenza{[](int first, int second, const Answer &answer) {
+                           return differenceIsRight(first, second, typedNumber(answer.typed));
+                       },
+                       WrongPair::Kept};
 
 } // namespace rules

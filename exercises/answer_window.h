@@ -26,15 +26,18 @@ class AnswerWindow : public ExerciseWindow
 {
     Q_OBJECT
 protected:
-    AnswerWindow(const ExerciseLayout &common, const AnswerLayout &answer, const QString &operatorSign,
-                 QWidget *parent = nullptr);
+    AnswerWindow(const ExerciseLayout &common, const AnswerLayout &answer, const rules::Rule &rule,
+                 const QString &operatorSign, QWidget *parent = nullptr);
 
+    rules::Answer answer() const override;
+    void answerDone(const Outcome &outcome) override;
     // Each pick puts the focus into the answer box, so the pupil can type at once.
     void LockPool() override;
 
+    TextBox *m_answerBox = nullptr;  // Text20
+
+private:
     // The focus into the answer box with all its text selected: what the
     // pupil types next replaces the old answer instead of extending it.
-    void SelectAnswer();
-
-    TextBox *Text20 = nullptr;  // answer box
+    void selectAnswer();
 };

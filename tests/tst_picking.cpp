@@ -142,10 +142,10 @@ void tst_Picking::firstPickMovesTheNumber()
     QCOMPARE(text(window, kFirstSlot), pool[k - 1]);
     QCOMPARE(text(window, kSecondSlot), QString());
     QCOMPARE(poolTexts(window), expected);
-    const WindowProbe probe(window);
-    QCOMPARE(probe.pickCount(), 1);
-    QCOMPARE(probe.firstPick(), k);
-    QCOMPARE(probe.secondPick(), 0);
+    const Round &round = window->round();
+    QCOMPARE(round.pickCount(), 1);
+    QCOMPARE(round.firstPick(), k);
+    QCOMPARE(round.secondPick(), 0);
     QCOMPARE(enabledPoolBoxes(window), 12);
     QCOMPARE(scoreBoard(window), kNoAnswerYet);
 }
@@ -185,16 +185,16 @@ void tst_Picking::clickDuringFirstPickLockIsLost()
     QVERIFY(clicked);
     QVERIFY(wasLocked);
 
-    const WindowProbe probe(window);
+    const Round &round = window->round();
     const QStringList expected = without(pool, {picked});
     for (int wait : {0, 100}) {
         QTest::qWait(wait);
         QCOMPARE(poolTexts(window), expected);
         QCOMPARE(text(window, kFirstSlot), pool[picked - 1]);
         QCOMPARE(text(window, kSecondSlot), QString());
-        QCOMPARE(probe.pickCount(), 1);
-        QCOMPARE(probe.firstPick(), picked);
-        QCOMPARE(probe.secondPick(), 0);
+        QCOMPARE(round.pickCount(), 1);
+        QCOMPARE(round.firstPick(), picked);
+        QCOMPARE(round.secondPick(), 0);
         QCOMPARE(enabledPoolBoxes(window), 12);
     }
 
@@ -202,8 +202,8 @@ void tst_Picking::clickDuringFirstPickLockIsLost()
     clickPool(window, next);
     QCOMPARE(text(window, kFirstSlot), pool[picked - 1]);
     QCOMPARE(text(window, kSecondSlot), pool[next - 1]);
-    QCOMPARE(probe.secondPick(), next);
-    QCOMPARE(probe.pickCount(), 0);
+    QCOMPARE(round.secondPick(), next);
+    QCOMPARE(round.pickCount(), 0);
     QCOMPARE(poolTexts(window), without(pool, {picked, next}));
 }
 
@@ -237,15 +237,15 @@ void tst_Picking::secondPickLocksThePoolUntilOk()
     clickPool(window, j);
     QCOMPARE(look.looks(), 0);
 
-    const WindowProbe probe(window);
+    const Round &round = window->round();
     const QStringList standing = without(pool, {i, j});
     auto pairStands = [&] {
         QCOMPARE(poolTexts(window), standing);
         QCOMPARE(text(window, kFirstSlot), pool[i - 1]);
         QCOMPARE(text(window, kSecondSlot), pool[j - 1]);
-        QCOMPARE(probe.pickCount(), 0);
-        QCOMPARE(probe.firstPick(), i);
-        QCOMPARE(probe.secondPick(), j);
+        QCOMPARE(round.pickCount(), 0);
+        QCOMPARE(round.firstPick(), i);
+        QCOMPARE(round.secondPick(), j);
         QCOMPARE(enabledPoolBoxes(window), 0);
     };
     pairStands();
@@ -271,7 +271,7 @@ void tst_Picking::secondPickLocksThePoolUntilOk()
     QCOMPARE(poolTexts(window), standing);
     QCOMPARE(text(window, kFirstSlot), QString());
     QCOMPARE(text(window, kSecondSlot), QString());
-    QCOMPARE(probe.pickCount(), 0);
+    QCOMPARE(round.pickCount(), 0);
 }
 
 void tst_Picking::doubleClickIsOnePick_data()
@@ -309,24 +309,24 @@ void tst_Picking::doubleClickIsOnePick()
     QVERIFY(pausesOver());
     QTest::qWait(50);
 
-    const WindowProbe probe(window);
+    const Round &round = window->round();
     if (asSecondPick) {
         QCOMPARE(pauses, 0);
         QCOMPARE(text(window, kFirstSlot), pool[kFirst - 1]);
         QCOMPARE(text(window, kSecondSlot), pool[kDoubleClicked - 1]);
         QCOMPARE(poolTexts(window), without(pool, {kFirst, kDoubleClicked}));
-        QCOMPARE(probe.pickCount(), 0);
-        QCOMPARE(probe.firstPick(), kFirst);
-        QCOMPARE(probe.secondPick(), kDoubleClicked);
+        QCOMPARE(round.pickCount(), 0);
+        QCOMPARE(round.firstPick(), kFirst);
+        QCOMPARE(round.secondPick(), kDoubleClicked);
         QCOMPARE(enabledPoolBoxes(window), 0);
     } else {
         QCOMPARE(pauses, 1);
         QCOMPARE(text(window, kFirstSlot), pool[kDoubleClicked - 1]);
         QCOMPARE(text(window, kSecondSlot), QString());
         QCOMPARE(poolTexts(window), without(pool, {kDoubleClicked}));
-        QCOMPARE(probe.pickCount(), 1);
-        QCOMPARE(probe.firstPick(), kDoubleClicked);
-        QCOMPARE(probe.secondPick(), 0);
+        QCOMPARE(round.pickCount(), 1);
+        QCOMPARE(round.firstPick(), kDoubleClicked);
+        QCOMPARE(round.secondPick(), 0);
         QCOMPARE(enabledPoolBoxes(window), 12);
     }
 }
@@ -405,7 +405,7 @@ void tst_Picking::pauseDoesNotSpin()
     for (int answer = 0; answer < kAnswers; ++answer)
         QVERIFY(answerPair(window, Exercise::Concordi, true));
     const double share = (processorSeconds() - before) / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
-    QCOMPARE(WindowProbe(window).rightCount(), score::RightCount(kAnswers));
+    QCOMPARE(window->round().score().right, score::RightCount(kAnswers));
 
     // The reference: a second spent polling the event loop, as a wait that
     // spins does.

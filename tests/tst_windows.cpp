@@ -341,12 +341,12 @@ void tst_Windows::firstShowing()
     QVERIFY(frame);
     QCOMPARE(frame->title(), u"Esito"_s);
     QVERIFY(!frame->isEnabled());
-    const WindowProbe probe(window);
-    QCOMPARE(probe.pickCount(), 0);
-    QCOMPARE(probe.firstPick(), 0);
-    QCOMPARE(probe.secondPick(), 0);
-    QCOMPARE(probe.rightCount(), 0u);
-    QCOMPARE(probe.wrongCount(), 0);
+    const Round &round = window->round();
+    QCOMPARE(round.pickCount(), 0);
+    QCOMPARE(round.firstPick(), 0);
+    QCOMPARE(round.secondPick(), 0);
+    QCOMPARE(round.score().right, 0u);
+    QCOMPARE(round.score().wrong, 0);
 }
 
 void tst_Windows::focusOrder_data()

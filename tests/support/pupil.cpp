@@ -284,9 +284,11 @@ QStringList everything(const QWidget *window)
                                           w->isVisibleTo(window) ? u"shown"_s : u"hidden"_s);
     }
     lines.sort();
-    const WindowProbe probe(window);
-    lines << u"picks %1, first %2, second %3"_s.arg(probe.pickCount()).arg(probe.firstPick()).arg(probe.secondPick());
-    lines << u"right %1, wrong %2"_s.arg(probe.rightCount()).arg(probe.wrongCount());
+    if (const auto *exercise = qobject_cast<const ExerciseWindow *>(window)) {
+        const Round &round = exercise->round();
+        lines << u"picks %1, first %2, second %3"_s.arg(round.pickCount()).arg(round.firstPick()).arg(round.secondPick());
+        lines << u"right %1, wrong %2"_s.arg(round.score().right).arg(round.score().wrong);
+    }
     return lines;
 }
 

@@ -9,7 +9,7 @@
 #include "app/exercise_list.h"
 #include "app/window_registry.h"
 #include "exercise/exercise_window.h"
-#include "support/probe.h"
+
 
 #include <QLineEdit>
 #include <QPushButton>
