@@ -4,7 +4,7 @@
 #include "app/application.h"
 
 #include "exercise/accessible_box.h"
-#include "exercise/layout.h"
+#include "exercise/style.h"
 
 #include "numeri_facts.h"
 
@@ -13,7 +13,6 @@
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QPixmap>
-#include <QStyleFactory>
 #include <QTranslator>
 
 namespace {
@@ -42,10 +41,7 @@ void setUpApplication()
     // The name of the desktop entry, without ".desktop": it ties the windows
     // to their launcher and to the software centre's entry.
     QApplication::setDesktopFileName(QString::fromUtf16(facts::kAppId));
-    // One style everywhere, so that every school computer shows the windows
-    // the same and the flat fills are not shaded by a theme.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    layout::installFontSubstitutes();
+    QApplication::setStyle(new ProgramStyle);
     // Qt's own texts (the answer box's context menu, for one) in Italian like
     // the rest of the program, whatever the language of the system.
     auto *qtItalian = new QTranslator(qApp);

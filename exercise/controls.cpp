@@ -7,6 +7,7 @@
 #include "exercise/text_box.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 
 #include <algorithm>
@@ -23,6 +24,8 @@ constexpr double kStep = 0.25;          // points
 template <class Fits>
 void shrinkUntil(QWidget *control, Fits fits)
 {
+    if (layout::hasDesignedWidths(control->font()))
+        return;
     QFont f = control->font();
     const double asked = f.pointSizeF();
     while (!fits(f) && f.pointSizeF() - kStep >= asked * kSmallestShare)
@@ -44,6 +47,23 @@ bool labelFits(const QLabel *label, const QFont &font)
     const int left = (label->alignment() & Qt::AlignHCenter) ? (label->width() - metrics.horizontalAdvance(text)) / 2 : 0;
     const QRect ink = metrics.tightBoundingRect(text).translated(left, metrics.ascent());
     return label->rect().contains(ink);
+}
+
+// The widest of `texts` at `font`, in pixels: measured once for each font
+// and list, since the fourteen boxes that show pool numbers all ask about
+// the same 198 texts at the same few fonts.
+qreal widest(const QStringList &texts, const QFont &font)
+{
+    static QHash<QString, qreal> known;
+    const QString key = font.key() + QChar(u'\n') + texts.join(QChar(u'\n'));
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
+    const QFontMetricsF metrics(font);
+    qreal width = 0;
+    for (const QString &text : texts)
+        width = std::max(width, metrics.horizontalAdvance(text));
+    known.insert(key, width);
+    return width;
 }
 
 } // namespace
@@ -98,9 +118,8 @@ TextBox *box(QWidget *parent, const char *name, const QString &accessibleName, l
     if (look.text)
         palette.setColor(QPalette::Text, layout::bgr(*look.text));
     box->setPalette(palette);
-    shrinkUntil(box, [box, &look](const QFont &f) {
-        return std::all_of(look.shows.begin(), look.shows.end(), [&](const QString &t) { return box->fits(t, f); });
-    });
+    if (!look.shows.isEmpty())
+        shrinkUntil(box, [box, &look](const QFont &f) { return box->fits(widest(look.shows, f), f); });
     return box;
 }
 

@@ -33,13 +33,14 @@ QRect toPixels(Rect rect);
 // Colours are written as 0x00BBGGRR, red in the low byte.
 QColor bgr(std::uint32_t value);
 
-// Fonts are bold throughout.
+// Fonts are bold throughout. A face the machine lacks is stood in for by
+// one of the same widths, or else by a close sans serif.
 enum class Face { SansSerif, Arial };
 struct Font { Face face = Face::SansSerif; double points = 8.25; };
 QFont toFont(Font font);
 
-// Registers the fallbacks for the two faces the windows ask for, so that a
-// machine without them gets a close sans serif of similar width.
-void installFontSubstitutes();
+// Whether `font` has the widths the layout tables were drawn for: every
+// text then fits its box by design.
+bool hasDesignedWidths(const QFont &font);
 
 } // namespace layout
