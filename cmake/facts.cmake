@@ -26,15 +26,6 @@ string(REPLACE ";" " " NUMERI_WINDOW_ICON_SIZES_SH "${NUMERI_WINDOW_ICON_SIZES}"
 configure_file(${CMAKE_CURRENT_LIST_DIR}/numeri_facts.h.in ${_nr_facts}/numeri_facts.h @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/numeri_facts.sh.in ${_nr_facts}/numeri_facts.sh @ONLY)
 
-# The window icon's pictures, compiled into the program.
-set(NUMERI_ICON_QRC_FILES "")
-foreach(_nr_size IN LISTS NUMERI_WINDOW_ICON_SIZES)
-    string(APPEND NUMERI_ICON_QRC_FILES
-           "        <file alias=\"numeri-relativi-${_nr_size}.png\">${PROJECT_SOURCE_DIR}/packaging/icon/numeri-relativi-${_nr_size}.png</file>\n")
-endforeach()
-configure_file(${CMAKE_CURRENT_LIST_DIR}/icons.qrc.in ${_nr_facts}/icons.qrc @ONLY)
-
 add_library(numeri_facts INTERFACE)
 target_include_directories(numeri_facts INTERFACE ${_nr_facts})
 unset(_nr_facts)
-unset(_nr_size)

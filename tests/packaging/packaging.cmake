@@ -6,9 +6,6 @@
 
 # The desktop test under languages other than Italian and the C locale:
 # Qt's own texts must come out Italian all the same.
-# It also sees the window icon the program is built with.
-target_sources(tst_desktop PRIVATE ${CMAKE_BINARY_DIR}/facts/icons.qrc)
-set_target_properties(tst_desktop PROPERTIES AUTORCC ON)
 foreach(_nr_lang IN ITEMS en_US de_DE)
     add_test(NAME tst_desktop_${_nr_lang} COMMAND tst_desktop)
     set_tests_properties(tst_desktop_${_nr_lang} PROPERTIES

@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Takes the pictures of packaging/screenshots/ from the windows themselves,
+// played as a pupil plays them: the start menu, and each exercise window
+// while "ESATTO!!" shows for a second right answer, the board showing the
+// first. Each window deals a row
+// from a fixed seed, so the pictures come out the same every time. Run by
+// scripts/screenshots, which says where the pictures go
+// (NUMERI_SCREENSHOTS) and at what scale; not a test of its own.
+
+#include "support/pupil.h"
+
+#include "core/random.h"
+
+#include <QDir>
+
+using namespace pupil;
+using namespace Qt::Literals::StringLiterals;
+
+class Screenshots : public QObject
+{
+    Q_OBJECT
+private slots:
+    void take();
+
+private:
+    void save(QWidget *window, const QString &name);
+    QDir m_out;
+};
+
+void Screenshots::save(QWidget *window, const QString &name)
+{
+    const QString path = m_out.filePath(name + u".png"_s);
+    QVERIFY2(window->grab().toImage().save(path, "png"), qPrintable(path));
+    qInfo("%s", qPrintable(path));
+}
+
+void Screenshots::take()
+{
+    const QString out = qEnvironmentVariable("NUMERI_SCREENSHOTS");
+    if (out.isEmpty())
+        QSKIP("NUMERI_SCREENSHOTS names no folder: run scripts/screenshots");
+    m_out = QDir(out);
+    QVERIFY(m_out.mkpath(u"."_s));
+
+    Run run;
+    save(run.menu(), u"menu"_s);
+    for (Exercise exercise : allExercises()) {
+        ExerciseWindow *window = run.open(exercise);
+        QVERIFY(window);
+        shared_random::seed(20260917);
+        click(window, kAncora);
+        QVERIFY(answerPair(window, exercise, true));
+        QVERIFY(preparePair(window, exercise, true));
+        bool taken = false;
+        WhilePausing look([&] {
+            if (!box(window, kBanner)->isVisible())
+                return true;
+            save(window, nameOf(exercise).toLower());
+            taken = true;
+            return false;
+        });
+        click(window, kOk);
+        QVERIFY(pausesOver());
+        QVERIFY(taken);
+        run.backToMenu(window);
+    }
+}
+
+QTEST_MAIN(Screenshots)
+#include "screenshots.moc"
