@@ -6,6 +6,8 @@
 
 #include "support/pupil.h"
 
+#include "numeri_facts.h"
+
 #include <QElapsedTimer>
 
 #include <ctime>
@@ -336,10 +338,11 @@ void tst_Picking::pauseNeverEndsEarly_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<bool>("busy");
     QTest::addColumn<qint64>("atLeastMs");
-    QTest::newRow("first pick") << false << false << qint64(300);
-    QTest::newRow("first pick, events pouring in") << false << true << qint64(300);
-    QTest::newRow("Ok") << true << false << qint64(600);
-    QTest::newRow("Ok, events pouring in") << true << true << qint64(600);
+    constexpr qint64 kPause = facts::kPauseMs;
+    QTest::newRow("first pick") << false << false << kPause;
+    QTest::newRow("first pick, events pouring in") << false << true << kPause;
+    QTest::newRow("Ok") << true << false << 2 * kPause;
+    QTest::newRow("Ok, events pouring in") << true << true << 2 * kPause;
 }
 
 // However many events come in, each is handled at once inside the pause and
