@@ -68,15 +68,14 @@ void showNumber(TextBox *box, std::optional<int> number)
 } // namespace
 
 ExerciseWindow::ExerciseWindow(const ExerciseLayout &l, const rules::Rule &rule, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_rule(rule)
+    : ScaledWindow(l.clientArea, parent), m_rule(rule)
 {
     setWindowTitle(QString::fromUtf16(l.caption));
-    resize(layout::toPixels(l.clientArea));
 
     for (int k = 1; k <= kPoolSize; ++k) {
         const Rect where{{l.pool.x + kPoolStep * (k - 1), l.pool.y}, kPoolBox};
         auto *box = new PoolBox;
-        controls::box(this, qPrintable(u"Text%1"_s.arg(k)), u"Numero %1"_s.arg(k), where,
+        controls::box(sheet(), this, qPrintable(u"Text%1"_s.arg(k)), u"Numero %1"_s.arg(k), where,
                       {.font = kPoolFont, .shows = pool::everyText()}, box);
         // The numbers keep their blue while the window is in the background;
         // a locked pool greys them like any disabled box.
@@ -88,9 +87,9 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout &l, const rules::Rule &rule,
         m_pool[static_cast<std::size_t>(k - 1)] = box;
     }
 
-    m_firstSlot = controls::box(this, "Text13", u"Primo numero"_s, {l.firstSlot, kSlot},
+    m_firstSlot = controls::box(sheet(), this, "Text13", u"Primo numero"_s, {l.firstSlot, kSlot},
                                 {kSlotFont, kFirstSlotFill, kSlotText, pool::everyText()});
-    m_secondSlot = controls::box(this, "Text14", u"Secondo numero"_s, {l.secondSlot, kSlot},
+    m_secondSlot = controls::box(sheet(), this, "Text14", u"Secondo numero"_s, {l.secondSlot, kSlot},
                                  {kSlotFont, kSecondSlotFill, kSlotText, pool::everyText()});
     for (TextBox *slot : {m_firstSlot, m_secondSlot}) {
         QPalette palette = slot->palette();
@@ -99,22 +98,22 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout &l, const rules::Rule &rule,
         slot->setEnabled(false);
     }
 
-    m_banner = controls::box(this, "Text15", u"Esito"_s, l.banner,
+    m_banner = controls::box(sheet(), this, "Text15", u"Esito"_s, l.banner,
                              {kBannerFont, kBannerFill, kBannerText, {u"ESATTO!!"_s, u"ERRATO!!"_s}},
                              new OutcomeBanner);
     m_banner->setVisible(false);
 
-    m_okButton = controls::button(this, "Command1", u"Ok"_s, u"Ok"_s, {l.ok, kOk}, kOkFont, kOkFill);
-    m_ancoraButton = controls::button(this, "Command2", u"Ancora"_s, u"Ancora"_s, {l.ancora, kAncora}, kAncoraFont,
+    m_okButton = controls::button(sheet(), this, "Command1", u"Ok"_s, u"Ok"_s, {l.ok, kOk}, kOkFont, kOkFill);
+    m_ancoraButton = controls::button(sheet(), this, "Command2", u"Ancora"_s, u"Ancora"_s, {l.ancora, kAncora}, kAncoraFont,
                                       kAncoraFill);
-    m_menuButton = controls::button(this, "Command3", u"Menu"_s, u"Menu"_s, {l.menu, kMenu}, kMenuFont, kMenuFill);
+    m_menuButton = controls::button(sheet(), this, "Command3", u"Menu"_s, u"Menu"_s, {l.menu, kMenu}, kMenuFont, kMenuFill);
     connect(m_okButton, &QPushButton::clicked, this, &ExerciseWindow::Command1_Click);
     connect(m_ancoraButton, &QPushButton::clicked, this, &ExerciseWindow::Command2_Click);
     connect(m_menuButton, &QPushButton::clicked, this, &ExerciseWindow::Command3_Click);
 
-    m_board = new ScoreBoard(l.scoreBoard, this);
+    m_board = new ScoreBoard(l.scoreBoard, sheet(), this);
 
-    m_instructions = controls::label(this, "Label5", QString::fromUtf16(l.instructionText), l.instructions,
+    m_instructions = controls::label(sheet(), this, "Label5", QString::fromUtf16(l.instructionText), l.instructions,
                                      kInstructionFont, Qt::AlignLeft | Qt::AlignTop, true);
     // A screen reader reads the instructions with the window's title.
     setAccessibleDescription(m_instructions->text());

@@ -12,8 +12,7 @@
 #include "core/round.h"
 #include "exercise/layout.h"
 #include "exercise/pause.h"
-
-#include <QWidget>
+#include "exercise/scaled_window.h"
 
 #include <array>
 #include <initializer_list>
@@ -40,7 +39,7 @@ struct ExerciseLayout {
     const char16_t *instructionText;
 };
 
-class ExerciseWindow : public QWidget
+class ExerciseWindow : public ScaledWindow
 {
     Q_OBJECT
 public:

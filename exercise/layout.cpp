@@ -4,6 +4,7 @@
 #include "exercise/layout.h"
 
 #include <QFontDatabase>
+#include <QVariant>
 #include <QStringList>
 
 #include <cmath>
@@ -12,19 +13,20 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace layout {
 
-int toPixels(int twips)
+int toPixels(int twips, double factor)
 {
-    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+    return static_cast<int>(std::lround(twips * factor / kTwipsPerPixel));
 }
 
-QSize toPixels(Size size)
+QSize toPixels(Size size, double factor)
 {
-    return {toPixels(size.width), toPixels(size.height)};
+    return {toPixels(size.width, factor), toPixels(size.height, factor)};
 }
 
-QRect toPixels(Rect rect)
+QRect toPixels(Rect rect, double factor)
 {
-    return {toPixels(rect.at.x), toPixels(rect.at.y), toPixels(rect.size.width), toPixels(rect.size.height)};
+    return {toPixels(rect.at.x, factor), toPixels(rect.at.y, factor), toPixels(rect.size.width, factor),
+            toPixels(rect.size.height, factor)};
 }
 
 QColor bgr(std::uint32_t value)
@@ -75,10 +77,10 @@ QString familyFor(Face face)
 
 } // namespace
 
-QFont toFont(Font font)
+QFont toFont(Font font, double factor)
 {
     QFont f(familyFor(font.face));
-    f.setPointSizeF(font.points);
+    f.setPointSizeF(font.points * factor);
     f.setBold(true);
     f.setStyleHint(QFont::SansSerif);
     return f;
@@ -87,6 +89,70 @@ QFont toFont(Font font)
 bool hasDesignedWidths(const QFont &font)
 {
     return sameWidths(Face::Arial).contains(font.family()) || sameWidths(Face::SansSerif).contains(font.family());
+}
+
+namespace {
+
+constexpr char kUnscaled[] = "numeri_unscaled";
+constexpr char kFactor[] = "numeri_factor";
+constexpr double kSmallestShare = 0.6;  // of the size a control asks for
+constexpr double kShrinkStep = 0.25;    // points, at 100 %
+
+} // namespace
+
+double factorOf(const QWidget *control)
+{
+    const QVariant factor = control ? control->window()->property(kFactor) : QVariant();
+    return factor.isValid() ? factor.toDouble() : 1.0;
+}
+
+void setFactorOf(QWidget *window, double factor)
+{
+    window->setProperty(kFactor, factor);
+}
+
+void Sheet::place(QWidget *control, Rect where, std::optional<Font> font, Fits fits)
+{
+    control->setProperty(kUnscaled, toPixels(where.size));
+    m_rows.push_back({control, where, font, std::move(fits)});
+    lay(m_rows.back());
+}
+
+void Sheet::apply(const Scale &scale)
+{
+    m_scale = scale;
+    for (const Row &row : m_rows)
+        lay(row);
+}
+
+QSize Sheet::unscaledSize(const QWidget *control)
+{
+    return control->property(kUnscaled).toSize();
+}
+
+// The window's own controls move with the origin; those of the score board
+// stay where they are within it.
+void Sheet::lay(const Row &row) const
+{
+    QWidget *control = row.control;
+    if (!control)
+        return;
+    QRect where = toPixels(row.where, m_scale.factor);
+    if (control->parentWidget() && control->parentWidget()->isWindow())
+        where.translate(m_scale.origin);
+    control->setGeometry(where);
+    if (!row.font)
+        return;
+    QFont f = toFont(*row.font, m_scale.factor);
+    // A wider face that stands in makes the text smaller, a little at a
+    // time, as far as needed and no further than a share of its size.
+    if (row.fits && !hasDesignedWidths(f)) {
+        const double asked = f.pointSizeF();
+        const double step = kShrinkStep * m_scale.factor;
+        while (!row.fits(f) && f.pointSizeF() - step >= asked * kSmallestShare)
+            f.setPointSizeF(f.pointSizeF() - step);
+    }
+    control->setFont(f);
 }
 
 } // namespace layout

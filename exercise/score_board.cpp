@@ -41,12 +41,11 @@ QString percentText(double value)
 
 } // namespace
 
-ScoreBoard::ScoreBoard(layout::Point at, QWidget *parent) : QGroupBox(u"Esito"_s, parent)
+ScoreBoard::ScoreBoard(layout::Point at, layout::Sheet &sheet, QWidget *parent) : QGroupBox(u"Esito"_s, parent)
 {
     setObjectName(u"Frame1"_s);
     setAccessibleName(u"Esito"_s);
-    setGeometry(layout::toPixels(Rect{at, kFrame}));
-    setFont(layout::toFont(kFrameFont));
+    sheet.place(this, Rect{at, kFrame}, kFrameFont);
     // Disabled only so that nothing on the board takes a click or the focus;
     // it is drawn as if enabled, so the figures are not greyed.
     QPalette look = palette();
@@ -54,11 +53,11 @@ ScoreBoard::ScoreBoard(layout::Point at, QWidget *parent) : QGroupBox(u"Esito"_s
     setPalette(look);
 
     for (const Caption &caption : kCaptions)
-        controls::label(this, caption.name, QString::fromUtf16(caption.text), caption.where, caption.font,
+        controls::label(sheet, this, caption.name, QString::fromUtf16(caption.text), caption.where, caption.font,
                         caption.alignment);
-    auto box = [this](const Box &row) {
+    auto box = [this, &sheet](const Box &row) {
         // A full percentage is the widest figure a box shows in a lesson.
-        return controls::box(this, row.name, QString::fromUtf16(row.accessibleName), row.where,
+        return controls::box(sheet, this, row.name, QString::fromUtf16(row.accessibleName), row.where,
                              {kScoreFont, row.fill, std::nullopt, {u"100"_s}});
     };
     m_rightCount = box(kRightCount);

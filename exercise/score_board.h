@@ -17,8 +17,9 @@ class ScoreBoard : public QGroupBox
 {
     Q_OBJECT
 public:
-    // Frame1, with its top-left corner at `at` in the window.
-    explicit ScoreBoard(layout::Point at, QWidget *parent = nullptr);
+    // Frame1, with its top-left corner at `at` in the window, laid out with
+    // its controls on the window's sheet.
+    ScoreBoard(layout::Point at, layout::Sheet &sheet, QWidget *parent = nullptr);
 
     // One box each: a count box stays empty until its own count first rises.
     void showRight(const score::Score &score);

@@ -26,14 +26,14 @@ AnswerWindow::AnswerWindow(const ExerciseLayout &common, const AnswerLayout &ans
     : ExerciseWindow(common, rule, parent)
 {
     QLabel *signs[] = {
-        controls::label(this, "Label6", u"("_s, answer.openFirst, kBracketFont, kLeft),
-        controls::label(this, "Label8", u")"_s, answer.closeFirst, kBracketFont, kLeft),
-        controls::label(this, "Label10", operatorSign, answer.operatorSign, answer.operatorFont,
+        controls::label(sheet(), this, "Label6", u"("_s, answer.openFirst, kBracketFont, kLeft),
+        controls::label(sheet(), this, "Label8", u")"_s, answer.closeFirst, kBracketFont, kLeft),
+        controls::label(sheet(), this, "Label10", operatorSign, answer.operatorSign, answer.operatorFont,
                         answer.operatorAlignment),
-        controls::label(this, "Label7", u"("_s, answer.openSecond, kBracketFont, kLeft),
+        controls::label(sheet(), this, "Label7", u"("_s, answer.openSecond, kBracketFont, kLeft),
         // ")(" is wider than its box by design: the second slot covers the rest.
-        controls::label(this, "Label9", u")("_s, answer.closeSecond, kBracketFont, kLeft, false, controls::Fit::None),
-        controls::label(this, "Label11", u"="_s, answer.equals, kEqualsFont, kLeft),
+        controls::label(sheet(), this, "Label9", u")("_s, answer.closeSecond, kBracketFont, kLeft, false, controls::Fit::None),
+        controls::label(sheet(), this, "Label11", u"="_s, answer.equals, kEqualsFont, kLeft),
     };
     // The signs of the schema sit a few twips into the boxes beside them;
     // the boxes stay whole on top. Lowered last one first, the signs keep
@@ -41,7 +41,7 @@ AnswerWindow::AnswerWindow(const ExerciseLayout &common, const AnswerLayout &ans
     for (auto sign = std::rbegin(signs); sign != std::rend(signs); ++sign)
         (*sign)->lower();
     // The widest result of two pool numbers: -99 - 99.
-    m_answerBox = controls::box(this, "Text20", u"Risposta"_s, answer.answerBox,
+    m_answerBox = controls::box(sheet(), this, "Text20", u"Risposta"_s, answer.answerBox,
                                 {kAnswerFont, kAnswerFill, answer.answerText, {u"-198"_s}});
 }
 

@@ -47,7 +47,7 @@ constexpr SymbolButton kSymbolButtons[] = {
 
 Confronto::Confronto(QWidget *parent) : ExerciseWindow(kConfrontoLayout, rules::kConfronto, parent)
 {
-    m_symbolBox = controls::box(this, "Text20", u"Simbolo"_s, kSymbolBox,
+    m_symbolBox = controls::box(sheet(), this, "Text20", u"Simbolo"_s, kSymbolBox,
                                 {kSymbolBoxFont, kSymbolBoxFill, kSymbolBoxText, {u">"_s, u"<"_s, u"="_s}});
     m_symbolBox->setFrame(false);
     m_symbolBox->setEnabled(false);
@@ -55,7 +55,7 @@ Confronto::Confronto(QWidget *parent) : ExerciseWindow(kConfrontoLayout, rules::
     for (std::size_t i = 0; i < std::size(kSymbolButtons); ++i) {
         const SymbolButton &row = kSymbolButtons[i];
         const rules::Symbol symbol = row.symbol;
-        m_symbolButtons[i] = controls::button(this, row.name, rules::symbolText(symbol),
+        m_symbolButtons[i] = controls::button(sheet(), this, row.name, rules::symbolText(symbol),
                                               QString::fromUtf16(row.accessibleName), {row.at, kSymbolButton},
                                               kSymbolButtonFont, row.fill);
         connect(m_symbolButtons[i], &QPushButton::clicked, this, [this, symbol] { ChooseSymbol(symbol); });

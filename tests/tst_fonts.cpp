@@ -109,7 +109,8 @@ void tst_Fonts::boxesShowTheirFirstCharacter()
 // A count grown wider than its box still shows its first digit.
 void tst_Fonts::aCountWiderThanItsBoxShowsItsFirstDigit()
 {
-    ScoreBoard board({0, 0});
+    layout::Sheet sheet;
+    ScoreBoard board({0, 0}, sheet);
     board.showRight(score::Score{std::numeric_limits<score::RightCount>::max(), 0});
     const QLineEdit *count = box(&board, u"Text16"_s);
     QVERIFY(count);

@@ -180,7 +180,8 @@ void tst_Score::boardAtTheCountsLimits()
     QFETCH(score::RightCount, right);
     QFETCH(score::WrongCount, wrong);
     QFETCH(QStringList, shown);
-    ScoreBoard board({0, 0});
+    layout::Sheet sheet;
+    ScoreBoard board({0, 0}, sheet);
     const score::Score score{right, wrong};
     board.showRight(score);
     board.showWrong(score);
