@@ -113,8 +113,13 @@ void ScaledWindow::tapped(QWidget *)
 {
 }
 
+void ScaledWindow::aboutToLayOut()
+{
+}
+
 void ScaledWindow::relayout()
 {
+    aboutToLayOut();
     layout::Scale scale;
     const layout::Size table = tableSize();
     if (shownFullScreen()) {

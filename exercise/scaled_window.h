@@ -51,6 +51,8 @@ protected:
     // Lays the window out again, for a new zoom, full screen, or a table
     // that has grown or shrunk.
     void relayout();
+    // Just before the window is laid out again: what it shows may change.
+    virtual void aboutToLayOut();
 
     void resizeEvent(QResizeEvent *event) override;
 

@@ -4,8 +4,12 @@
 #include "exercises/answer_window.h"
 
 #include "exercise/controls.h"
+#include "exercise/keypad.h"
+#include "exercise/presentation.h"
 #include "exercise/text_box.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,7 +27,7 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
 
 AnswerWindow::AnswerWindow(const ExerciseLayout &common, const AnswerLayout &answer, const rules::Rule &rule,
                            const QString &operatorSign, QWidget *parent)
-    : ExerciseWindow(common, rule, parent)
+    : ExerciseWindow(common, rule, parent), m_clientArea(common.clientArea)
 {
     QLabel *signs[] = {
         controls::label(sheet(), this, "Label6", u"("_s, answer.openFirst, kBracketFont, kLeft),
@@ -43,6 +47,45 @@ AnswerWindow::AnswerWindow(const ExerciseLayout &common, const AnswerLayout &ans
     // The widest result of two pool numbers: -99 - 99.
     m_answerBox = controls::box(sheet(), this, "Text20", u"Risposta"_s, answer.answerBox,
                                 {kAnswerFont, kAnswerFill, answer.answerText, {u"-198"_s}});
+
+    m_keypad = new Keypad(sheet(), this, m_clientArea.width);
+    connect(m_keypad, &Keypad::typed, this, &AnswerWindow::typeIntoAnswer);
+}
+
+bool AnswerWindow::keypadShown() const
+{
+    return m_touched || (presentation() && presentation()->fullScreen());
+}
+
+layout::Size AnswerWindow::tableSize() const
+{
+    if (!keypadShown())
+        return m_clientArea;
+    return {m_clientArea.width + Keypad::kBandWidth, m_clientArea.height};
+}
+
+void AnswerWindow::aboutToLayOut()
+{
+    m_keypad->setVisible(keypadShown());
+}
+
+void AnswerWindow::tapped(QWidget *control)
+{
+    if (control != m_answerBox || m_touched)
+        return;
+    m_touched = true;
+    relayout();
+}
+
+// Sent to the answer box whatever has the focus, which then goes there: the
+// pupil sees the cursor where the next key will type.
+void AnswerWindow::typeIntoAnswer(int key, const QString &text)
+{
+    m_answerBox->setFocus(Qt::OtherFocusReason);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(m_answerBox, &press);
+    QApplication::sendEvent(m_answerBox, &release);
 }
 
 rules::Answer AnswerWindow::answer() const

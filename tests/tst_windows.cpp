@@ -148,6 +148,10 @@ QStringList controlsOf(Which which)
         add(u"Label9"_s, u")("_s);
         add(u"Label10"_s, operatorSign(e));
         add(u"Label11"_s, u"="_s);
+        // The keypad, hidden at a desktop; each key is read by its caption.
+        for (const QString &key : {u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s,
+                                   u"+"_s, u"-"_s, u"Cancella"_s})
+            add(u"Tasto"_s + key, key);
     }
     controls.sort();
     return controls;
@@ -454,9 +458,12 @@ void tst_Windows::controlsStayInsideAndApart()
     QList<QList<Placed>> groups(1);
     QStringList placed;
     for (QWidget *control : shown->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        placed << control->objectName();
+        // The keypad shows only at the board.
+        if (control->isHidden() && control->objectName().startsWith(u"Tasto"_s))
+            continue;
         QVERIFY2(shown->rect().contains(control->geometry()), qPrintable(control->objectName()));
         groups[0] << Placed{control->objectName(), control->geometry()};
-        placed << control->objectName();
         if (auto *frame = qobject_cast<QGroupBox *>(control)) {
             QList<Placed> board{{u"caption of Frame1"_s, groupBoxTitle(frame)}};
             for (QWidget *inside : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
