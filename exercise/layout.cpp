@@ -93,7 +93,7 @@ bool hasDesignedWidths(const QFont &font)
 
 namespace {
 
-constexpr char kUnscaled[] = "numeri_unscaled";
+constexpr char kPlace[] = "numeri_twips";
 constexpr char kFactor[] = "numeri_factor";
 constexpr double kSmallestShare = 0.6;  // of the size a control asks for
 constexpr double kShrinkStep = 0.25;    // points, at 100 %
@@ -113,7 +113,7 @@ void setFactorOf(QWidget *window, double factor)
 
 void Sheet::place(QWidget *control, Rect where, std::optional<Font> font, Fits fits)
 {
-    control->setProperty(kUnscaled, toPixels(where.size));
+    control->setProperty(kPlace, QRect(where.at.x, where.at.y, where.size.width, where.size.height));
     m_rows.push_back({control, where, font, std::move(fits)});
     lay(m_rows.back());
 }
@@ -125,9 +125,19 @@ void Sheet::apply(const Scale &scale)
         lay(row);
 }
 
+std::optional<Rect> Sheet::placeOf(const QWidget *control)
+{
+    const QVariant place = control->property(kPlace);
+    if (!place.isValid())
+        return std::nullopt;
+    const QRect r = place.toRect();
+    return Rect{{r.x(), r.y()}, {r.width(), r.height()}};
+}
+
 QSize Sheet::unscaledSize(const QWidget *control)
 {
-    return control->property(kUnscaled).toSize();
+    const std::optional<Rect> place = placeOf(control);
+    return place ? toPixels(place->size) : QSize();
 }
 
 // The window's own controls move with the origin; those of the score board

@@ -78,6 +78,8 @@ public:
     void apply(const Scale &scale);
     const Scale &scale() const { return m_scale; }
 
+    // Where `control` was placed, in twips; nothing if it is not placed.
+    static std::optional<Rect> placeOf(const QWidget *control);
     // The size `control` has at 100 %; an empty size if it is not placed.
     static QSize unscaledSize(const QWidget *control);
 

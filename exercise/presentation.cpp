@@ -166,8 +166,8 @@ bool Presentation::touch(ScaledWindow *window, QTouchEvent *event)
 
     if (!m_pinchStart && points.size() >= 2 && event->type() != QEvent::TouchEnd
         && event->type() != QEvent::TouchCancel) {
-        releaseAway(event);
         m_pinchStart = distance(points[0], points[1]);
+        releaseAway(event);
         return true;
     }
     if (m_pinchStart) {
@@ -223,7 +223,9 @@ void Presentation::sendMouse(QEvent::Type type, QPointF global, const QTouchEven
     const QPointF inWindow = m_pressed->window()->mapFromGlobal(global);
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent mouse(type, local, inWindow, global, button, held, touch->modifiers(), touch->pointingDevice());
+    // As the mouse's own: a mouse event of the touch screen would move the
+    // finger's point along with it.
+    QMouseEvent mouse(type, local, inWindow, global, button, held, touch->modifiers());
     QPointer<QWidget> target = m_pressed;
     QApplication::sendEvent(target, &mouse);
 }

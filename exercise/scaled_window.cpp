@@ -123,10 +123,11 @@ void ScaledWindow::relayout()
     layout::Scale scale;
     const layout::Size table = tableSize();
     if (shownFullScreen()) {
-        // The table as large as the window lets it be, centred in it; the
-        // rest is the window's own background.
+        // The table as large as the screen lets it be, centred on it; the
+        // rest is the window's own background. The screen, not the window:
+        // a window asked to fill it may get there only later.
         const QScreen *on = screen();
-        const QSize room = isFullScreen() || !on ? size() : on->geometry().size();
+        const QSize room = on ? on->geometry().size() : size();
         scale.factor = std::min(room.width() * layout::kTwipsPerPixel / table.width,
                                 room.height() * layout::kTwipsPerPixel / table.height);
         const QSize shown = layout::toPixels(table, scale.factor);

@@ -151,6 +151,8 @@ public:
     ExerciseWindow *window(Exercise exercise) const;
     // Presses "Menu" in the window.
     void backToMenu(const QWidget *window);
+    // The zoom and full screen of this run's windows.
+    Presentation &presentation() { return m_windows.presentation(); }
 
 private:
     WindowRegistry m_windows;
