@@ -47,7 +47,7 @@ void ScaledWindow::follow(Presentation *presentation)
 {
     m_presentation = presentation;
     connect(presentation, &Presentation::changed, this, [this] {
-        if (isVisible() && shownFullScreen() != isFullScreen()) {
+        if (isVisible() && shownFullScreen() != m_fullScreen) {
             bringUp();
             return;
         }
@@ -65,11 +65,19 @@ ScaledWindow *ScaledWindow::followingOf(QObject *object, const Presentation *pre
 
 void ScaledWindow::bringUp()
 {
-    if (shownFullScreen()) {
+    const bool wasFullScreen = m_fullScreen;
+    m_fullScreen = shownFullScreen();
+    if (m_fullScreen) {
         showFullScreen();
+        // Where no window manager makes a full-screen window fill its
+        // screen (a kiosk, a bare X server), the window does it itself.
+        if (const QScreen *on = screen())
+            setGeometry(on->geometry());
         relayout();
     } else {
-        if (isFullScreen())
+        // The window's own record of its state: without a window manager,
+        // Qt may no longer report it as full screen.
+        if (wasFullScreen || (windowState() & Qt::WindowFullScreen))
             showNormal();
         relayout();
         show();
@@ -164,6 +172,6 @@ void ScaledWindow::keepOnScreen()
 void ScaledWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (shownFullScreen() && isFullScreen())
+    if (shownFullScreen() && m_fullScreen)
         relayout();
 }

@@ -62,4 +62,6 @@ private:
     layout::Size m_clientArea;
     layout::Sheet m_sheet;
     QPointer<Presentation> m_presentation;
+    // Whether the window was last shown full screen.
+    bool m_fullScreen = false;
 };

@@ -475,9 +475,8 @@ void tst_Board::fullScreen()
 
     zoomKey(shown, Qt::Key_F11, Qt::NoModifier);
     QVERIFY(run.presentation().fullScreen());
-    QTRY_VERIFY(shown->isFullScreen());
     const QRect screen = shown->screen()->geometry();
-    QTRY_COMPARE(shown->size(), screen.size());
+    QTRY_COMPARE(shown->geometry(), screen);
     // The keypad stands beside the table of the two windows that take typed answers.
     QSize twips = clientTwips(window);
     if (window && hasAnswerBox(*window))
@@ -487,7 +486,28 @@ void tst_Board::fullScreen()
                         (screen.height() - int(std::lround(twips.height() * factor / 15))) / 2);
     QTRY_VERIFY2(misplaced(shown, factor, origin).isEmpty(), qPrintable(misplaced(shown, factor, origin).join(u"; "_s)));
     // Centred: the margins on either side differ by a pixel at most.
-    QVERIFY(std::abs(origin.x() * 2 + std::lround(twips.width() * factor / 15) - screen.width()) <= 1);
+    const QSize table(int(std::lround(twips.width() * factor / 15)), int(std::lround(twips.height() * factor / 15)));
+    QVERIFY(std::abs(origin.x() * 2 + table.width() - screen.width()) <= 1);
+    QVERIFY(std::abs(origin.y() * 2 + table.height() - screen.height()) <= 1);
+    // On the screen itself: nothing but the window's own background
+    // outside the table.
+    QTest::qWait(100);
+    const QImage onScreen = shown->screen()->grabWindow(0).toImage();
+    QCOMPARE(onScreen.size(), screen.size());
+    const QRgb background = shown->palette().color(QPalette::Window).rgb();
+    const QRect inside = QRect(origin, table).adjusted(-1, -1, 1, 1);
+    int outsideTable = 0;
+    int notBackground = 0;
+    for (int y = 0; y < onScreen.height(); y += 3) {
+        for (int x = 0; x < onScreen.width(); x += 3) {
+            if (inside.contains(x, y))
+                continue;
+            ++outsideTable;
+            notBackground += (onScreen.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF);
+        }
+    }
+    QCOMPARE(notBackground, 0);
+    QVERIFY(outsideTable > 0);
     if (!before.isEmpty())
         QCOMPARE(withoutKeypad(shown), before);
     // A zoom key changes nothing in full screen.
@@ -497,14 +517,14 @@ void tst_Board::fullScreen()
     // The windows shown later fill the screen too.
     if (window) {
         run.backToMenu(shown);
-        QTRY_VERIFY(run.menu()->isFullScreen());
+        QTRY_COMPARE(run.menu()->geometry(), screen);
         QCOMPARE(run.open(*window), shown);
-        QTRY_VERIFY(shown->isFullScreen());
+        QTRY_COMPARE(shown->geometry(), screen);
     }
 
     zoomKey(shown, Qt::Key_F11, Qt::NoModifier);
     QVERIFY(!run.presentation().fullScreen());
-    QTRY_VERIFY(!shown->isFullScreen());
+    QTRY_VERIFY(shown->size() != screen.size());
     QCOMPARE(scaled(shown)->zoomShown(), zoom);
     QTRY_VERIFY(misplaced(shown, zoom / 100.0).isEmpty());
     if (!before.isEmpty())
@@ -704,13 +724,12 @@ void tst_Board::keypadShowsAtTheBoardOnly()
     QVERIFY(somma);
     QVERIFY(control(somma, u"Tasto5"_s)->isHidden());
     zoomKey(somma, Qt::Key_F11, Qt::NoModifier);
-    QTRY_VERIFY(somma->isFullScreen());
-    QTRY_COMPARE(somma->size(), somma->screen()->geometry().size());
+    QTRY_COMPARE(somma->geometry(), somma->screen()->geometry());
     window = somma;
     QTRY_VERIFY(control(somma, u"Tasto5"_s)->isVisible());
     checkKeys();
     zoomKey(somma, Qt::Key_F11, Qt::NoModifier);
-    QTRY_VERIFY(!somma->isFullScreen());
+    QTRY_VERIFY(somma->size() != somma->screen()->geometry().size());
     QVERIFY(control(somma, u"Tasto5"_s)->isHidden());
 }
 
@@ -797,8 +816,8 @@ void tst_Board::twoHundredPercentLooksLikeScaleFactorTwo()
             // shadow and fill, is the same to the pixel.
             const QSize quarter(std::min(it->width(), theirs.width()) / 2, std::min(it->height(), theirs.height()) / 2);
             const QImage mine = it->copy(QRect(QPoint(), quarter)).convertToFormat(QImage::Format_RGB32);
-            const QImage twin = theirs.copy(QRect(QPoint(), quarter)).convertToFormat(QImage::Format_RGB32);
-            QVERIFY2(likeness(mine, twin).exact >= 0.99, qPrintable(it.key()));
+            const QImage same = theirs.copy(QRect(QPoint(), quarter)).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(likeness(mine, same).exact >= 0.99, qPrintable(it.key()));
             continue;
         }
         QCOMPARE(it->size(), theirs.size());
