@@ -14,6 +14,7 @@
 #include "core/random.h"
 
 #include <QDir>
+#include <QScreen>
 
 using namespace pupil;
 using namespace Qt::Literals::StringLiterals;
@@ -23,6 +24,7 @@ class Screenshots : public QObject
     Q_OBJECT
 private slots:
     void take();
+    void takeBoard();
 
 private:
     void save(QWidget *window, const QString &name);
@@ -66,6 +68,38 @@ void Screenshots::take()
         QVERIFY(taken);
         run.backToMenu(window);
     }
+}
+
+// Somma in full screen, as the board shows it, with the keypad beside it and
+// "ESATTO!!" in view; the picture is as large as the screen.
+void Screenshots::takeBoard()
+{
+    const QString out = qEnvironmentVariable("NUMERI_SCREENSHOTS");
+    if (out.isEmpty())
+        QSKIP("NUMERI_SCREENSHOTS names no folder: run scripts/screenshots");
+    m_out = QDir(out);
+    QVERIFY(m_out.mkpath(u"."_s));
+
+    Run run;
+    run.presentation().setFullScreen(true);
+    ExerciseWindow *window = run.open(Exercise::Somma);
+    QVERIFY(window);
+    QTRY_COMPARE(window->geometry(), window->screen()->geometry());
+    shared_random::seed(20261225);
+    click(window, kAncora);
+    QVERIFY(answerPair(window, Exercise::Somma, true));
+    QVERIFY(preparePair(window, Exercise::Somma, true));
+    bool taken = false;
+    WhilePausing look([&] {
+        if (!box(window, kBanner)->isVisible())
+            return true;
+        save(window, u"lavagna"_s);
+        taken = true;
+        return false;
+    });
+    click(window, kOk);
+    QVERIFY(pausesOver());
+    QVERIFY(taken);
 }
 
 QTEST_MAIN(Screenshots)
