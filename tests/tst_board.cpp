@@ -152,9 +152,10 @@ void tap(const QWidget *window, const QString &name)
     tap(control(window, name));
 }
 
-// For each pixel of `a`, a pixel of `b` within one pixel of it shows nearly
-// the same colour: the share of pixels for which that holds, and the share
-// that are exactly the same.
+// For each pixel of `a`, a pixel of `b` within one pixel of it (one of the
+// window's pixels: more of the screen's on a screen that Qt scales) shows
+// nearly the same colour: the share of pixels for which that holds, and the
+// share that are exactly the same.
 struct Likeness {
     double near = 0;
     double exact = 0;
@@ -167,6 +168,7 @@ Likeness likeness(const QImage &a, const QImage &b)
         return std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))})
                <= 48;
     };
+    const int reach = std::max(1, int(std::ceil(a.devicePixelRatio())));
     qint64 near = 0;
     qint64 exact = 0;
     for (int y = 0; y < a.height(); ++y) {
@@ -174,8 +176,8 @@ Likeness likeness(const QImage &a, const QImage &b)
             const QRgb p = a.pixel(x, y);
             exact += p == b.pixel(x, y);
             bool found = false;
-            for (int dy = -1; dy <= 1 && !found; ++dy) {
-                for (int dx = -1; dx <= 1 && !found; ++dx) {
+            for (int dy = -reach; dy <= reach && !found; ++dy) {
+                for (int dx = -reach; dx <= reach && !found; ++dx) {
                     const int xx = x + dx;
                     const int yy = y + dy;
                     found = xx >= 0 && yy >= 0 && xx < b.width() && yy < b.height() && close(p, b.pixel(xx, yy));
