@@ -17,68 +17,30 @@
 #include "app/application.h"
 #include "app/exercise_list.h"
 #include "app/window_registry.h"
+#include "bench/painted.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 namespace {
 
-long long processorMicroseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
-}
-
-// Ends `loop` once `window` has been painted and everything the paint left
-// behind has been handled too.
-class PaintedOnce : public QObject
-{
-public:
-    PaintedOnce(QEventLoop &loop) : m_loop(loop) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->isWindow() && !m_seen) {
-            m_seen = true;
-            QTimer::singleShot(0, &m_loop, &QEventLoop::quit);
-        }
-        return false;
-    }
-
-private:
-    QEventLoop &m_loop;
-    bool m_seen = false;
-};
-
-struct Span {
-    long long processor;
-    long long wall;
-};
+using bench::Span;
 
 // Clicks `button` and waits for the first paint of whichever window it shows.
 Q_NEVER_INLINE Span openAndPaint(QAbstractButton *button)
 {
     QEventLoop loop;
-    PaintedOnce painted(loop);
-    qApp->installEventFilter(&painted);
+    const bench::Painted painted(loop);
     QElapsedTimer wall;
-    const long long before = processorMicroseconds();
+    const long long before = bench::processorMicroseconds();
     wall.start();
     button->click();
     loop.exec();
-    const Span span{processorMicroseconds() - before, wall.nsecsElapsed() / 1000};
-    qApp->removeEventFilter(&painted);
-    return span;
+    return {bench::processorMicroseconds() - before, wall.nsecsElapsed() / 1000};
 }
 
 // Two spans by two names for callgrind; each names itself, so that the
@@ -93,14 +55,6 @@ Q_NEVER_INLINE Span openAgain(QAbstractButton *button, const char *&span)
 {
     span = "again";
     return openAndPaint(button);
-}
-
-// Lets the windows settle: whatever is pending now is handled.
-void settle()
-{
-    QEventLoop loop;
-    QTimer::singleShot(200, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 QAbstractButton *buttonOf(const QWidget *window, const QString &caption)
@@ -126,7 +80,7 @@ int main(int argc, char *argv[])
     setUpApplication();
     WindowRegistry windows;
     windows.showStartMenu();
-    settle();
+    bench::settle(200);
 
     QWidget *menu = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -137,14 +91,14 @@ int main(int argc, char *argv[])
     QAbstractButton *opens = buttonOf(menu, QString::fromUtf16(entry.caption));
     const char *span = nullptr;
     const Span first = openFirst(opens, span);
-    settle();
+    bench::settle(200);
     QWidget *exercise = QApplication::activeWindow();
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w != menu && w->isVisible())
             exercise = w;
     }
     buttonOf(exercise, QStringLiteral("Menu"))->click();
-    settle();
+    bench::settle(200);
     const Span again = openAgain(opens, span);
     std::printf("%s\t%lld\t%lld\t%lld\t%lld\n", qPrintable(QString::fromUtf16(entry.caption)), first.processor,
                 first.wall, again.processor, again.wall);

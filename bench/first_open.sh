@@ -14,26 +14,10 @@
 
 set -u
 
-die() { echo "first_open: $*" >&2; exit 1; }
-
-[ $# -ge 1 ] && [ $# -le 3 ] || { echo "usage: $0 BUILD_DIR [RUNS] [--instructions]" >&2; exit 2; }
-bench=$1/bench/first_open
-runs=15
-instructions=
-for arg in "${@:2}"; do
-    case $arg in
-    --instructions) instructions=yes ;;
-    *) runs=$arg ;;
-    esac
-done
-[[ $runs =~ ^[1-9][0-9]*$ ]] || die "RUNS must be a positive whole number, not '$runs'"
-[ -x "$bench" ] || die "$bench is not an executable file; build first_open first"
-command -v Xvfb >/dev/null 2>&1 || die "Xvfb not found (Debian package xvfb)"
-[ -z "$instructions" ] || command -v valgrind >/dev/null 2>&1 || die "valgrind not found"
-
-# shellcheck source=tests/e2e/private_x.sh
-. "$(dirname "$0")/../tests/e2e/private_x.sh"
-private_x_workplace first_open
+# shellcheck source=bench/in_process.sh
+. "$(dirname "$0")/in_process.sh"
+in_process_bench first_open 15 "$@"
+runs=$count
 start_private_x 250 299 || die "Xvfb found no free display from :250 to :299"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { h = int((NR + 1) / 2); print (NR % 2) ? v[h] : (v[h] + v[h + 1]) / 2 }'; }

@@ -14,6 +14,7 @@
 #include "app/application.h"
 #include "app/exercise_list.h"
 #include "app/window_registry.h"
+#include "bench/painted.h"
 #include "exercise/exercise_window.h"
 #include "exercise/presentation.h"
 
@@ -26,67 +27,23 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <vector>
 
 namespace {
 
-long long processorMicroseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
-}
-
-// Ends `loop` once `window` has been painted and what the paint left behind
-// has been handled too.
-class Painted : public QObject
-{
-public:
-    Painted(QWidget *window, QEventLoop &loop) : m_window(window), m_loop(loop) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && watched == m_window && !m_seen) {
-            m_seen = true;
-            QTimer::singleShot(0, &m_loop, &QEventLoop::quit);
-        }
-        return false;
-    }
-
-private:
-    QWidget *m_window;
-    QEventLoop &m_loop;
-    bool m_seen = false;
-};
-
-struct Span {
-    long long processor;
-    long long wall;
-};
+using bench::Span;
 
 Q_NEVER_INLINE Span stepAndPaint(Presentation &presentation, QWidget *window, int percent)
 {
     QEventLoop loop;
-    Painted painted(window, loop);
-    window->installEventFilter(&painted);
+    const bench::Painted painted(loop, window);
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     QElapsedTimer wall;
-    const long long before = processorMicroseconds();
+    const long long before = bench::processorMicroseconds();
     wall.start();
     presentation.setZoom(percent);
     loop.exec();
-    const Span span{processorMicroseconds() - before, wall.nsecsElapsed() / 1000};
-    window->removeEventFilter(&painted);
-    return span;
-}
-
-void settle()
-{
-    QEventLoop loop;
-    QTimer::singleShot(100, &loop, &QEventLoop::quit);
-    loop.exec();
+    return {bench::processorMicroseconds() - before, wall.nsecsElapsed() / 1000};
 }
 
 long long median(std::vector<long long> values)
@@ -108,7 +65,7 @@ int main(int argc, char *argv[])
     setUpApplication();
     WindowRegistry windows;
     windows.showStartMenu();
-    settle();
+    bench::settle();
     QWidget *menu = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w->objectName() == QStringLiteral("iniziorel"))
@@ -132,7 +89,7 @@ int main(int argc, char *argv[])
     measure("start menu", menu);
     for (const ExerciseEntry &entry : exerciseList()) {
         windows.showExercise(entry.exercise);
-        settle();
+        bench::settle();
         QWidget *shown = QApplication::activeWindow();
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (w != menu && w->isVisible())

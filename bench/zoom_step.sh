@@ -13,26 +13,10 @@
 
 set -u
 
-die() { echo "zoom_step: $*" >&2; exit 1; }
-
-[ $# -ge 1 ] && [ $# -le 3 ] || { echo "usage: $0 BUILD_DIR [ROUNDS] [--instructions]" >&2; exit 2; }
-bench=$1/bench/zoom_step
-rounds=5
-instructions=
-for arg in "${@:2}"; do
-    case $arg in
-    --instructions) instructions=yes ;;
-    *) rounds=$arg ;;
-    esac
-done
-[[ $rounds =~ ^[1-9][0-9]*$ ]] || die "ROUNDS must be a positive whole number, not '$rounds'"
-[ -x "$bench" ] || die "$bench is not an executable file; build zoom_step first"
-command -v Xvfb >/dev/null 2>&1 || die "Xvfb not found (Debian package xvfb)"
-[ -z "$instructions" ] || command -v valgrind >/dev/null 2>&1 || die "valgrind not found"
-
-# shellcheck source=tests/e2e/private_x.sh
-. "$(dirname "$0")/../tests/e2e/private_x.sh"
-private_x_workplace zoom_step
+# shellcheck source=bench/in_process.sh
+. "$(dirname "$0")/in_process.sh"
+in_process_bench zoom_step 5 "$@"
+rounds=$count
 start_private_x 600 649 3840x2160 || die "Xvfb found no free display from :600 to :649"
 
 echo "Xvfb (pid $xvfb_pid) on $DISPLAY, 3840x2160; $rounds rounds of 16 steps a window"

@@ -27,9 +27,21 @@ private slots:
     void takeBoard();
 
 private:
+    bool open();
     void save(QWidget *window, const QString &name);
+    // Confirms a right pair with Ok and takes the picture while "ESATTO!!" shows.
+    void saveWhileRight(ExerciseWindow *window, Exercise exercise, const QString &name);
     QDir m_out;
 };
+
+bool Screenshots::open()
+{
+    const QString out = qEnvironmentVariable("NUMERI_SCREENSHOTS");
+    if (out.isEmpty())
+        return false;
+    m_out = QDir(out);
+    return m_out.mkpath(u"."_s);
+}
 
 void Screenshots::save(QWidget *window, const QString &name)
 {
@@ -38,13 +50,26 @@ void Screenshots::save(QWidget *window, const QString &name)
     qInfo("%s", qPrintable(path));
 }
 
+void Screenshots::saveWhileRight(ExerciseWindow *window, Exercise exercise, const QString &name)
+{
+    QVERIFY(preparePair(window, exercise, true));
+    bool taken = false;
+    WhilePausing look([&] {
+        if (!box(window, kBanner)->isVisible())
+            return true;
+        save(window, name);
+        taken = true;
+        return false;
+    });
+    click(window, kOk);
+    QVERIFY(pausesOver());
+    QVERIFY(taken);
+}
+
 void Screenshots::take()
 {
-    const QString out = qEnvironmentVariable("NUMERI_SCREENSHOTS");
-    if (out.isEmpty())
+    if (!open())
         QSKIP("NUMERI_SCREENSHOTS names no folder: run scripts/screenshots");
-    m_out = QDir(out);
-    QVERIFY(m_out.mkpath(u"."_s));
 
     Run run;
     save(run.menu(), u"menu"_s);
@@ -54,18 +79,7 @@ void Screenshots::take()
         shared_random::seed(20260917);
         click(window, kAncora);
         QVERIFY(answerPair(window, exercise, true));
-        QVERIFY(preparePair(window, exercise, true));
-        bool taken = false;
-        WhilePausing look([&] {
-            if (!box(window, kBanner)->isVisible())
-                return true;
-            save(window, nameOf(exercise).toLower());
-            taken = true;
-            return false;
-        });
-        click(window, kOk);
-        QVERIFY(pausesOver());
-        QVERIFY(taken);
+        saveWhileRight(window, exercise, nameOf(exercise).toLower());
         run.backToMenu(window);
     }
 }
@@ -74,11 +88,8 @@ void Screenshots::take()
 // "ESATTO!!" in view; the picture is as large as the screen.
 void Screenshots::takeBoard()
 {
-    const QString out = qEnvironmentVariable("NUMERI_SCREENSHOTS");
-    if (out.isEmpty())
+    if (!open())
         QSKIP("NUMERI_SCREENSHOTS names no folder: run scripts/screenshots");
-    m_out = QDir(out);
-    QVERIFY(m_out.mkpath(u"."_s));
 
     Run run;
     run.presentation().setFullScreen(true);
@@ -88,18 +99,7 @@ void Screenshots::takeBoard()
     shared_random::seed(20261225);
     click(window, kAncora);
     QVERIFY(answerPair(window, Exercise::Somma, true));
-    QVERIFY(preparePair(window, Exercise::Somma, true));
-    bool taken = false;
-    WhilePausing look([&] {
-        if (!box(window, kBanner)->isVisible())
-            return true;
-        save(window, u"lavagna"_s);
-        taken = true;
-        return false;
-    });
-    click(window, kOk);
-    QVERIFY(pausesOver());
-    QVERIFY(taken);
+    saveWhileRight(window, Exercise::Somma, u"lavagna"_s);
 }
 
 QTEST_MAIN(Screenshots)

@@ -26,46 +26,7 @@
 using namespace pupil;
 using namespace Qt::Literals::StringLiterals;
 
-using Which = std::optional<Exercise>;
-Q_DECLARE_METATYPE(Which)
-
 namespace {
-
-QList<Which> allWindows()
-{
-    QList<Which> all{std::nullopt};
-    for (Exercise e : allExercises())
-        all << e;
-    return all;
-}
-
-QString rowName(Which which)
-{
-    return which ? nameOf(*which) : u"start menu"_s;
-}
-
-// The client area of each window, in twips, as the drawings give it.
-QSize clientTwips(Which which)
-{
-    if (!which)
-        return {4680, 4125};
-    switch (*which) {
-    case Exercise::Concordi: return {7410, 4635};
-    case Exercise::Discordi: return {8250, 5100};
-    case Exercise::Confronto: return {7755, 5040};
-    case Exercise::Somma: return {7635, 4470};
-    case Exercise::Differenza: return {8205, 4650};
-    }
-    return {};
-}
-
-QWidget *showWindow(Run &run, Which which)
-{
-    QWidget *window = which ? run.open(*which) : run.menu();
-    if (window && !QTest::qWaitForWindowActive(window))
-        qWarning("%s did not become active", qPrintable(window->windowTitle()));
-    return window;
-}
 
 // The largest zoom step, up to `asked`, at which `twips` fits the screen.
 int largestFitting(QSize twips, int asked)

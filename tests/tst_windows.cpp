@@ -24,26 +24,7 @@
 using namespace pupil;
 using namespace Qt::Literals::StringLiterals;
 
-// A window of the program: an exercise's, or the start menu.
-using Which = std::optional<Exercise>;
-Q_DECLARE_METATYPE(Which)
-
 namespace {
-
-// Tables that cover the start menu as well as the exercises.
-QList<Which> allWindows()
-{
-    QList<Which> all;
-    for (Exercise e : allExercises())
-        all << e;
-    all << std::nullopt;
-    return all;
-}
-
-QString rowName(Which which)
-{
-    return which ? nameOf(*which) : u"start menu"_s;
-}
 
 QStringList names(const QString &prefix, int from, int to)
 {
@@ -58,16 +39,6 @@ QStringList names(const QString &prefix, int from, int to)
 QStringList menuButtons()
 {
     return names(u"Command"_s, 1, int(allExercises().size()));
-}
-
-// Opens a window from the start menu (or just shows the menu) and waits
-// until it has the keyboard, as it does for a pupil.
-QWidget *showWindow(Run &run, Which which)
-{
-    QWidget *window = which ? run.open(*which) : run.menu();
-    if (window && !QTest::qWaitForWindowActive(window))
-        qWarning("%s did not become active", qPrintable(window->windowTitle()));
-    return window;
 }
 
 bool hasText20(Exercise exercise)
@@ -294,18 +265,8 @@ void tst_Windows::firstShowing_data()
 {
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<QSize>("clientTwips");
-    auto twips = [](Exercise e) {
-        switch (e) {
-        case Exercise::Concordi: return QSize(7410, 4635);
-        case Exercise::Discordi: return QSize(8250, 5100);
-        case Exercise::Confronto: return QSize(7755, 5040);
-        case Exercise::Somma: return QSize(7635, 4470);
-        case Exercise::Differenza: return QSize(8205, 4650);
-        }
-        return QSize();
-    };
     for (Exercise e : allExercises())
-        QTest::newRow(qPrintable(nameOf(e))) << e << twips(e);
+        QTest::newRow(qPrintable(nameOf(e))) << e << clientTwips(e);
 }
 
 // Twelve pool numbers, empty slots and score boxes, no banner, no picks and

@@ -22,6 +22,10 @@
 
 Q_DECLARE_METATYPE(Exercise)
 
+// A window of the program: an exercise's, or the start menu.
+using Which = std::optional<Exercise>;
+Q_DECLARE_METATYPE(Which)
+
 namespace pupil {
 
 // The controls every exercise window has, by name.
@@ -99,6 +103,12 @@ private:
 // The exercises, as the start menu lists them, and their menu captions.
 QList<Exercise> allExercises();
 QString nameOf(Exercise exercise);
+// The five exercise windows and the start menu, for tables that cover them
+// all, and a row's name for each.
+QList<Which> allWindows();
+QString rowName(Which which);
+// A window's client area in twips, as the drawings give it.
+QSize clientTwips(Which which);
 // The two exercises judged on the signs of a pair.
 bool judgesSigns(Exercise exercise);
 // The two in which the pupil types the result.
@@ -158,6 +168,10 @@ private:
     WindowRegistry m_windows;
     QMap<Exercise, ExerciseWindow *> m_opened;
 };
+
+// Opens a window from the start menu (or just shows the menu) and waits
+// until it has the keyboard, as it does for a pupil.
+QWidget *showWindow(Run &run, Which which);
 
 // The program's windows that are visible now, and every exercise window that
 // exists.
