@@ -35,7 +35,6 @@ bool onlyPrints(int argc, char *argv[])
 // taken its own options (-platform, -style, ...) out of the arguments.
 void readCommandLine(const QApplication &app)
 {
-    QApplication::setApplicationVersion(QStringLiteral(NUMERI_VERSION));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Esercizi sui numeri relativi per la scuola."));
     parser.addHelpOption();

@@ -9,21 +9,15 @@
 # place of packaging/install.cmake and packaging/cpack.cmake when the target
 # is Windows.
 
-include(${CMAKE_CURRENT_LIST_DIR}/../identity.cmake)
-
 set(NUMERI_DISPLAY_NAME "Numeri Relativi")
 set(NUMERI_PUBLISHER "Numeri Relativi developers")
 set(_nr_windows ${CMAKE_CURRENT_LIST_DIR})
 set(_nr_out ${CMAKE_BINARY_DIR}/packaging/windows)
 
-# What --version prints.
-target_compile_definitions(numeri-relativi PRIVATE NUMERI_VERSION="${PROJECT_VERSION}")
 set_target_properties(numeri-relativi PROPERTIES WIN32_EXECUTABLE ON)
 
 # The icon file, from the same pictures as the desktop's icon, in the sizes
-# Windows shows (16 to 48 in lists and the taskbar, 256 for Explorer's large
-# views; what lies between is scaled from the next larger).
-set(NUMERI_WINDOWS_ICON_SIZES 16 24 32 48 64 128 256)
+# Windows shows (cmake/facts.cmake).
 set(NUMERI_ICO ${_nr_out}/numeri-relativi.ico)
 set(_nr_pictures)
 set(_nr_files)

@@ -13,7 +13,7 @@
 //    any two characters changes nothing.
 // A broken property aborts, so libFuzzer keeps the input as a crash.
 
-#include "exercise/read_number.h"
+#include "core/read_number.h"
 
 #include <cmath>
 #include <cstddef>

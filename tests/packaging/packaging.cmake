@@ -3,14 +3,9 @@
 #
 # What the program hands to the system: its command line, the files it
 # installs, and its Debian package. Included from tests/CMakeLists.txt.
-include(${PROJECT_SOURCE_DIR}/packaging/identity.cmake)
 
 # The desktop test under languages other than Italian and the C locale:
 # Qt's own texts must come out Italian all the same.
-# It also sees the window icon the program is built with.
-target_compile_definitions(tst_desktop PRIVATE NUMERI_APP_ID="${NUMERI_APP_ID}")
-target_sources(tst_desktop PRIVATE ${PROJECT_SOURCE_DIR}/app/icons.qrc)
-set_target_properties(tst_desktop PROPERTIES AUTORCC ON)
 foreach(_nr_lang IN ITEMS en_US de_DE)
     add_test(NAME tst_desktop_${_nr_lang} COMMAND tst_desktop)
     set_tests_properties(tst_desktop_${_nr_lang} PROPERTIES
@@ -54,11 +49,10 @@ add_test(NAME desktop_entry_validates
 add_test(NAME metainfo_validates
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/validate.sh appstreamcli validate --no-net
             ${_nr_stage}/share/metainfo/${NUMERI_APP_ID}.metainfo.xml)
-# The sizes a desktop asks for, from the panel's 16 px to the software
-# centre's 256 px: written out here, not taken from the install rules.
+# Every size of the icon that the desktop may ask for.
 add_test(NAME installed_tree
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_installed.sh ${_nr_stage} ${PROJECT_SOURCE_DIR}
-            ${NUMERI_APP_ID} ${PROJECT_VERSION} 16 22 24 32 48 64 128 256)
+            ${NUMERI_APP_ID} ${PROJECT_VERSION} ${NUMERI_ICON_SIZES})
 set_tests_properties(desktop_entry_validates metainfo_validates installed_tree PROPERTIES
     FIXTURES_REQUIRED install_stage
     SKIP_RETURN_CODE 77

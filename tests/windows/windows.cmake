@@ -3,7 +3,8 @@
 # The tests cross-built for Windows run under wine, each through
 # tests/windows/wine-run (the build's CMAKE_CROSSCOMPILING_EMULATOR): the
 # core's tables and the window tests on Qt's offscreen platform, which finds
-# its fonts in the folder named by QT_QPA_FONTDIR.
+# its fonts in the folder named by QT_QPA_FONTDIR. Included by
+# tests/CMakeLists.txt before any test is registered.
 set(NUMERI_WINDOWS_FONTS /usr/share/fonts/truetype/liberation CACHE PATH
     "Fonts for the offscreen platform under wine (Debian's fonts-liberation)")
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
@@ -15,33 +16,31 @@ get_filename_component(_nr_threads ${_nr_threads} DIRECTORY)
 get_target_property(_nr_core Qt6::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(_nr_qt_bin ${_nr_core} DIRECTORY)
 
-# The desktop test as on Linux: Qt's own texts in Italian, the window icon
-# with every size (the application id is Linux's, and harmless here).
-include(${PROJECT_SOURCE_DIR}/packaging/identity.cmake)
-target_compile_definitions(tst_desktop PRIVATE NUMERI_APP_ID="${NUMERI_APP_ID}")
-target_sources(tst_desktop PRIVATE ${PROJECT_SOURCE_DIR}/app/icons.qrc)
-set_target_properties(tst_desktop PROPERTIES AUTORCC ON)
+# Where wine-run finds the DLLs (a Windows program's PATH) and the fonts: for
+# every run of a test, and for the listing of its functions once it is built.
+set(NUMERI_WINE_ENVIRONMENT
+    "NUMERI_WINE_DLLS=${_nr_qt_bin}:${_nr_runtime}:${_nr_threads}"
+    "QT_QPA_FONTDIR=${NUMERI_WINDOWS_FONTS}")
+list(APPEND NUMERI_TEST_ENVIRONMENT ${NUMERI_WINE_ENVIRONMENT})
+# DejaVu alone is chosen through fontconfig, which Qt on Windows does not use.
+list(APPEND NUMERI_RUNS_LEFT_OUT dejavu)
+
+# The same for the tests registered by add_test() alone.
+function(numeri_wine_tests)
+    set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT ${NUMERI_WINE_ENVIRONMENT})
+endfunction()
 
 # The test programs find Qt's plugins in the Qt they were built with, and
 # Qt's Italian translation where Debian keeps it, as the deployed program
-# finds both beside itself.
+# finds both beside itself. They are all built into one folder.
 get_filename_component(_nr_qt_prefix ${_nr_qt_bin} DIRECTORY)
-file(GENERATE OUTPUT $<TARGET_FILE_DIR:tst_desktop>/qt.conf CONTENT "\
+file(GENERATE OUTPUT ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/qt.conf CONTENT "\
 ; Made by tests/windows/windows.cmake for the tests under wine.
 [Paths]
 Prefix = Z:${_nr_qt_prefix}
 Translations = Z:/usr/share/qt6/translations
 ")
 
-get_property(_nr_tests DIRECTORY PROPERTY TESTS)
-foreach(_nr_test IN LISTS _nr_tests)
-    # Where wine-run finds the DLLs (a Windows program's PATH) and the fonts.
-    set_property(TEST ${_nr_test} APPEND PROPERTY ENVIRONMENT
-        "NUMERI_WINE_DLLS=${_nr_qt_bin}:${_nr_runtime}:${_nr_threads}"
-        "QT_QPA_FONTDIR=${NUMERI_WINDOWS_FONTS}")
-endforeach()
-unset(_nr_tests)
-unset(_nr_test)
 unset(_nr_qt_bin)
 unset(_nr_qt_prefix)
 unset(_nr_core)

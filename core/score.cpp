@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exercise/score.h"
+#include "core/score.h"
 
 #include <cmath>
 #include <limits>

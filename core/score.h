@@ -3,7 +3,7 @@
 
 #pragma once
 
-// The arithmetic of the score board, apart from any widget.
+// The score of one exercise window, and the arithmetic of its board.
 
 #include <cstdint>
 
@@ -19,6 +19,20 @@ WrongCount addWrong(WrongCount count);
 
 // Right answers in whole per cent, rounded down: the share is divided
 // first and then scaled, both in double precision, so 29 of 100 gives 28.
+// At least one answer must have been counted.
 double percentRight(RightCount right, WrongCount wrong);
+
+// The answers counted in one window since it was first shown.
+struct Score {
+    RightCount right = 0;
+    WrongCount wrong = 0;
+
+    void recordRight() { right += 1; }
+    void recordWrong() { wrong = addWrong(wrong); }
+    bool anyAnswer() const { return right != 0 || wrong != 0; }
+    // Both percentages add up to 100; only once there is an answer.
+    double percentRight() const { return score::percentRight(right, wrong); }
+    double percentWrong() const { return 100.0 - percentRight(); }
+};
 
 } // namespace score

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exercise/read_number.h"
+#include "core/read_number.h"
 
 #include <algorithm>
 #include <charconv>
