@@ -9,6 +9,7 @@
 #   -D NAME=...         the test program's name: tests are NAME.FUNCTION
 #   -D RUNS=...         the conditions: SUFFIX=ENV1,ENV2|SUFFIX=...; the
 #                       first SUFFIX is usually empty
+#   -D LEFT_OUT=...     functions not to register, comma-separated
 #   -D TIMEOUT=... -D OUTPUT=...
 cmake_minimum_required(VERSION 3.21)
 
@@ -36,6 +37,12 @@ if(NOT functions)
     message(FATAL_ERROR "${EXECUTABLE} -functions listed no test function:\n${listed}")
 endif()
 
+string(REPLACE "," ";" left_out "${LEFT_OUT}")
+foreach(function IN LISTS left_out)
+    if(NOT "${function}()" IN_LIST functions)
+        message(FATAL_ERROR "${NAME} has no function ${function} to leave out")
+    endif()
+endforeach()
 set(script "# Written by tests/list_functions.cmake from ${NAME} -functions.\n")
 foreach(run IN LISTS runs)
     string(FIND "${run}" "=" eq)
@@ -45,6 +52,9 @@ foreach(run IN LISTS runs)
     string(REPLACE "," ";" environment "${environment}")
     foreach(function IN LISTS functions)
         string(REPLACE "()" "" function "${function}")
+        if(function IN_LIST left_out)
+            continue()
+        endif()
         set(test "${NAME}.${function}${suffix}")
         string(APPEND script "add_test([=[${test}]=] ${EMULATOR} [=[${EXECUTABLE}]=] ${function})\n")
         string(APPEND script "set_tests_properties([=[${test}]=] PROPERTIES ENVIRONMENT [=[${environment}]=]"

@@ -24,6 +24,15 @@ set(NUMERI_WINE_ENVIRONMENT
 list(APPEND NUMERI_TEST_ENVIRONMENT ${NUMERI_WINE_ENVIRONMENT})
 # DejaVu alone is chosen through fontconfig, which Qt on Windows does not use.
 list(APPEND NUMERI_RUNS_LEFT_OUT dejavu)
+# The windows at 200 % against the same under Qt's scale factor of 2, and
+# the twin process that draws the second: on Windows the offscreen platform
+# hints text fully (FreeType's default there), which rounds every advance to
+# a whole pixel at the size drawn, so the letters of a line stand a pixel
+# apart here and there between the two (99.1 % of Concordi's pixels within
+# a pixel, where the comparison asks 99.5 %). Linux's light hinting leaves
+# the advances alone.
+list(APPEND NUMERI_FUNCTIONS_LEFT_OUT tst_board.twoHundredPercentLooksLikeScaleFactorTwo
+                                      tst_board.picturesAtScaleFactorTwo)
 
 # The same for the tests registered by add_test() alone.
 function(numeri_wine_tests)
