@@ -17,7 +17,19 @@
 
 namespace {
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+// A text of the command line's, told where a Windows user looks for it.
+void tell(const QString &text, bool refusal)
+{
+    windows_console::print(text.toStdString(),
+                           refusal ? windows_console::Stream::Error : windows_console::Stream::Output);
+}
+#else
+void tell(const QString &text, bool refusal)
+{
+    std::fputs(text.toUtf8().constData(), refusal ? stderr : stdout);
+}
+
 // Whether the command line asks only for a text (--help, --version).
 bool onlyPrints(int argc, char *argv[])
 {
@@ -40,19 +52,28 @@ void readCommandLine(const QApplication &app)
     parser.addHelpOption();
     parser.addVersionOption();
 #ifdef Q_OS_WIN
-    // Where a Windows program tells them (app/windows_console.h).
-    windows_console::process(parser, app);
+    // As QCommandLineParser::process(), which would print on a console that
+    // a GUI program does not have.
+    const QString name = QApplication::applicationName();
+    if (!parser.parse(app.arguments())) {
+        tell(name + QStringLiteral(": ") + parser.errorText(), true);
+        std::exit(EXIT_FAILURE);
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+        tell(parser.helpText(), false);
+        std::exit(EXIT_SUCCESS);
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        tell(name + u' ' + QApplication::applicationVersion(), false);
+        std::exit(EXIT_SUCCESS);
+    }
 #else
     parser.process(app);
 #endif
     if (!parser.positionalArguments().isEmpty()) {
-#ifdef Q_OS_WIN
-        windows_console::showError(QStringLiteral("%1: Argomento inatteso '%2'.")
-                                       .arg(QApplication::applicationName(), parser.positionalArguments().constFirst()));
-#else
-        std::fprintf(stderr, "%s: Argomento inatteso '%s'.\n", qPrintable(QApplication::applicationName()),
-                     qPrintable(parser.positionalArguments().constFirst()));
-#endif
+        tell(QStringLiteral("%1: Argomento inatteso '%2'.\n")
+                 .arg(QApplication::applicationName(), parser.positionalArguments().constFirst()),
+             true);
         std::exit(EXIT_FAILURE);
     }
 }

@@ -3,15 +3,10 @@
 
 #include "app/windows_console.h"
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QFileInfo>
 #include <QString>
 
-#include <cstdlib>
-
 #include <windows.h>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace windows_console {
 
@@ -24,9 +19,9 @@ bool usable(HANDLE handle)
 
 // Where the text goes: the standard output or error given to the program,
 // or the console of the process that started it; null for neither.
-HANDLE destination(DWORD standard)
+HANDLE destination(Stream stream)
 {
-    HANDLE given = GetStdHandle(standard);
+    HANDLE given = GetStdHandle(stream == Stream::Error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
     if (usable(given))
         return given;
     if (!AttachConsole(ATTACH_PARENT_PROCESS))
@@ -37,49 +32,42 @@ HANDLE destination(DWORD standard)
 }
 
 // A console takes the text as it is; a file or a pipe gets it in UTF-8.
-void write(HANDLE to, const QString &text)
+void write(HANDLE to, std::string_view utf8)
 {
     DWORD written = 0;
-    if (GetFileType(to) == FILE_TYPE_CHAR
-        && WriteConsoleW(to, text.utf16(), static_cast<DWORD>(text.size()), &written, nullptr))
-        return;
-    const QByteArray bytes = text.toUtf8();
-    WriteFile(to, bytes.constData(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    if (GetFileType(to) == FILE_TYPE_CHAR) {
+        const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        if (WriteConsoleW(to, text.utf16(), static_cast<DWORD>(text.size()), &written, nullptr))
+            return;
+    }
+    WriteFile(to, utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr);
 }
 
-void tell(const QString &text, bool error)
+// The program's name as it was started, for a message box's title.
+QString programName()
 {
-    if (HANDLE to = destination(error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE)) {
-        write(to, text.endsWith(u'\n') ? text : text + u'\n');
-        return;
-    }
-    const QString title = QCoreApplication::applicationName();
-    MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(text.trimmed().utf16()),
-                reinterpret_cast<const wchar_t *>(title.utf16()),
-                MB_OK | MB_TOPMOST | MB_SETFOREGROUND | (error ? MB_ICONERROR : MB_ICONINFORMATION));
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    if (length == 0 || length == MAX_PATH)
+        return QString();
+    return QFileInfo(QString::fromWCharArray(path, static_cast<qsizetype>(length))).completeBaseName();
 }
 
 } // namespace
 
-void process(QCommandLineParser &parser, const QCoreApplication &app)
+void print(std::string_view utf8, Stream stream)
 {
-    if (!parser.parse(app.arguments())) {
-        showError(QCoreApplication::applicationName() + u": "_s + parser.errorText());
-        std::exit(EXIT_FAILURE);
+    if (HANDLE to = destination(stream)) {
+        write(to, utf8);
+        if (!utf8.ends_with('\n'))
+            write(to, "\n");
+        return;
     }
-    if (parser.isSet(u"help"_s) || parser.isSet(u"help-all"_s)) {
-        tell(parser.helpText(), false);
-        std::exit(EXIT_SUCCESS);
-    }
-    if (parser.isSet(u"version"_s)) {
-        tell(QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion(), false);
-        std::exit(EXIT_SUCCESS);
-    }
-}
-
-void showError(const QString &message)
-{
-    tell(message, true);
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).trimmed();
+    const QString title = programName();
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(text.utf16()),
+                title.isEmpty() ? nullptr : reinterpret_cast<const wchar_t *>(title.utf16()),
+                MB_OK | MB_TOPMOST | MB_SETFOREGROUND | (stream == Stream::Error ? MB_ICONERROR : MB_ICONINFORMATION));
 }
 
 } // namespace windows_console

@@ -8,19 +8,19 @@
 // goes where a Windows user looks for it: to the file or pipe its output
 // was sent to (`numeri-relativi --version > versione.txt`), else to the
 // console it was started from (cmd, PowerShell), else, started from
-// Explorer or a shortcut, into a message box.
+// Explorer or a shortcut, into a message box titled with the program's
+// name. It needs no QApplication.
 
-class QCommandLineParser;
-class QCoreApplication;
-class QString;
+#include <string_view>
 
 namespace windows_console {
 
-// As QCommandLineParser::process(): --help and --version are told and end
-// the program, and so does an unknown option, with status 1.
-void process(QCommandLineParser &parser, const QCoreApplication &app);
+enum class Stream {
+    Output, // what was asked for: the help, the version
+    Error,  // a refusal
+};
 
-// Tells a wrong command line.
-void showError(const QString &message);
+// Tells a text in UTF-8, as printing it on the stream would on Linux.
+void print(std::string_view utf8, Stream stream);
 
 } // namespace windows_console
