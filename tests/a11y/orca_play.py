@@ -1,0 +1,315 @@
+# SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""A blind pupil's lesson in Somma, and what Orca said during it.
+
+`play` presses real keys (xdotool) on the program's X server, as a pupil at
+the keyboard does, and reads the program over AT-SPI only to know what the
+pupil would know from what they heard: which control has the focus and which
+numbers are where. It records every key with the time it was pressed and
+what the pupil then expects to hear.
+
+`judge` reads Orca's debug log once Orca has ended: each "SPEECH OUTPUT" line
+belongs to the last key pressed before it. The checks of what Orca says
+today must pass. Those of the lesson still to come are expected to fail, each
+for its own reason: one that passes is reported, so that it joins the others.
+"""
+
+import argparse
+import datetime
+import json
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+import listener
+from listener import Fault, Session, text_of
+
+SOMMA = listener.SOMMA
+KEY_SETTLE = 1.2     # seconds after a key for the program and Orca to have answered it
+OPEN_SETTLE = 2.5    # seconds after a window opens
+
+
+# Playing
+
+class Pupil:
+    def __init__(self, session):
+        self.s = session
+        self.keys = []
+
+    def focused(self):
+        """The control with the focus in the window shown, or None."""
+        for window in self.s.windows():
+            if not self.s.showing(window):
+                continue
+            for accessible in Session.descendants(window):
+                if accessible.getState().contains(pyatspi.STATE_FOCUSED):
+                    return accessible
+        return None
+
+    def focused_name(self):
+        control = self.focused()
+        return control.name if control is not None else None
+
+    def press(self, key, step, settle=KEY_SETTLE, **facts):
+        """Presses a key, or types a text, and records it as `step`."""
+        self.keys.append({"time": time.time(), "key": key, "step": step, **facts})
+        if key.startswith("type:"):
+            subprocess.run(["xdotool", "type", "--delay", "120", "--", key[5:]], check=True)
+        else:
+            subprocess.run(["xdotool", "key", key], check=True)
+        time.sleep(settle)
+        self.s.pump()
+
+    def tab_to(self, wanted, what, step, **facts):
+        """Tabs until the focused control is one that `wanted` accepts: at
+        most once round the window."""
+        for _ in range(30):
+            control = self.focused()
+            if control is not None and wanted(control):
+                return control
+            self.press("Tab", step, **facts)
+        raise Fault(f"Tab never reached {what} (the focus is on '{self.focused_name()}')")
+
+
+def pool_number(control, exclude=()):
+    return (control.name.startswith("Numero ") and control.name not in exclude
+            and listener.POOL_NUMBER.match(text_of(control)))
+
+
+def play(args):
+    s = Session(args.pid, args.limit)
+    listener.the_program_is_on_the_bus(s)
+    s.wait_until_only_showing(listener.START_MENU)
+    time.sleep(OPEN_SETTLE)
+    pupil = Pupil(s)
+
+    pupil.tab_to(lambda c: c.name == "Somma", "the button 'Somma'", "to the button Somma")
+    pupil.press("space", "open Somma", settle=0)
+    window = s.wait_until_only_showing(SOMMA)
+    time.sleep(OPEN_SETTLE)
+    pupil.keys[-1]["instructions"] = window.description
+
+    first = pupil.tab_to(pool_number, "a pool box with a number", "to a pool box")
+    number = text_of(first)
+    pupil.keys[-1].update(box=first.name, number=number)
+    pupil.press("space", "first pick", number=number)
+    pupil.keys[-1]["focus after"] = pupil.focused_name()
+    pupil.press("shift+Tab", "back from the answer box")
+    pupil.keys[-1]["focus after"] = pupil.focused_name()
+
+    second = pupil.tab_to(lambda c: pool_number(c, exclude=(first.name,)), "another pool box with a number",
+                          "to a second pool box")
+    other = text_of(second)
+    pupil.keys[-1].update(box=second.name, number=other)
+    pair = f"{number} più {other}"
+    pupil.press("space", "second pick", number=other, pair=pair)
+    pupil.keys[-1]["focus after"] = pupil.focused_name()
+    if pupil.focused_name() != "Risposta":
+        pupil.tab_to(lambda c: c.name == "Risposta", "the answer box", "to the answer box", pair=pair)
+
+    total = int(number.replace(" ", "")) + int(other.replace(" ", ""))
+    pupil.press(f"type:{total}", "the answer")
+    pupil.tab_to(lambda c: c.name == "Ok", "the button 'Ok'", "to Ok", pair=pair)
+    pupil.press("space", "Ok", settle=3.0, outcome="ESATTO!!", score="Esatte 1, errate 0, 100 per cento")
+
+    with open(args.record, "w") as f:
+        json.dump(pupil.keys, f, indent=1)
+    for key in pupil.keys:
+        print(f"    {key['key']:<10} {key['step']}")
+    return 0
+
+
+# Judging
+
+SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d(?:\.\d+)?) - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{")
+
+
+def heard_lines(log):
+    """(seconds since midnight, what Orca said), in order."""
+    lines = []
+    with open(log, errors="replace") as f:
+        for line in f:
+            m = SPEECH.match(line)
+            if m:
+                lines.append((int(m[1]) * 3600 + int(m[2]) * 60 + float(m[3]), m[4]))
+    return lines
+
+
+def since_midnight(stamp):
+    t = datetime.datetime.fromtimestamp(stamp)
+    return t.hour * 3600 + t.minute * 60 + t.second + t.microsecond / 1e6
+
+
+def what_each_key_made_orca_say(keys, lines):
+    """For each key, what Orca said after it and before the next one."""
+    starts = [since_midnight(k["time"]) for k in keys]
+    said = [[] for _ in keys]
+    for when, text in lines:
+        for i in reversed(range(len(keys))):
+            if when >= starts[i]:
+                said[i].append(text)
+                break
+    return said
+
+
+class Lesson:
+    def __init__(self, keys, said):
+        self.keys = keys
+        self.said = said
+
+    def steps(self, step):
+        found = [(k, s) for k, s in zip(self.keys, self.said) if k["step"] == step]
+        if not found:
+            raise Fault(f"the lesson has no step '{step}'")
+        return found
+
+    def one(self, step):
+        return self.steps(step)[-1]
+
+    @staticmethod
+    def joined(said):
+        return " | ".join(said)
+
+
+def heard(lesson, step, pattern, what):
+    key, said = lesson.one(step)
+    text = Lesson.joined(said)
+    if not re.search(pattern, text):
+        raise Fault(f"after {key['key']} ({step}) Orca says «{text}», not {what}")
+
+
+# What Orca says today.
+
+def the_window_is_announced(lesson):
+    """opening Somma, Orca says the window's title and its instructions"""
+    key, said = lesson.one("open Somma")
+    heard(lesson, "open Somma", re.escape(SOMMA), f"the title «{SOMMA}»")
+    if key["instructions"] not in said:
+        raise Fault(f"opening Somma Orca says «{Lesson.joined(said)}», not the instructions")
+
+
+def the_buttons_are_announced(lesson):
+    """Orca names the buttons the focus reaches"""
+    heard(lesson, "to the button Somma", r"Somma push button", "«Somma push button»")
+    heard(lesson, "to Ok", r"Ok push button", "«Ok push button»")
+
+
+def the_outcome_is_announced(lesson):
+    """after Ok, Orca says the outcome as a notification"""
+    heard(lesson, "Ok", r"ESATTO!!", "«ESATTO!!»")
+
+
+TODAY = [the_window_is_announced, the_buttons_are_announced, the_outcome_is_announced]
+
+
+# What the lesson still lacks: each fails today, for the reason its
+# docstring gives.
+
+def a_pool_box_is_heard_with_its_number(lesson):
+    """tabbing onto a pool box, Orca says the box and its number"""
+    key, _ = lesson.one("to a pool box")
+    heard(lesson, "to a pool box", re.escape(key["box"]) + r"\b.*" + re.escape(key["number"]),
+          f"«{key['box']}» with «{key['number']}»")
+
+
+def the_second_pool_box_is_heard_too(lesson):
+    """tabbing onto a second pool box, Orca says that box and its number"""
+    key, _ = lesson.one("to a second pool box")
+    heard(lesson, "to a second pool box", re.escape(key["box"]) + r"\b.*" + re.escape(key["number"]),
+          f"«{key['box']}» with «{key['number']}»")
+
+
+def a_pick_is_confirmed(lesson):
+    """after a pick, Orca says which number went where"""
+    key, _ = lesson.one("first pick")
+    heard(lesson, "first pick", re.escape(key["number"]) + r",? primo numero", f"«{key['number']}, primo numero»")
+    key, _ = lesson.one("second pick")
+    heard(lesson, "second pick", re.escape(key["number"]) + r",? secondo numero", f"«{key['number']}, secondo numero»")
+
+
+def shift_tab_leads_back_to_the_pool(lesson):
+    """after a pick the focus is in the answer box, and Shift+Tab leads back to the pool"""
+    key, _ = lesson.one("first pick")
+    if key["focus after"] != "Risposta":
+        raise Fault(f"after the first pick the focus is on '{key['focus after']}', not the answer box")
+    key, _ = lesson.one("back from the answer box")
+    if not (key["focus after"] or "").startswith("Numero "):
+        raise Fault(f"Shift+Tab from the answer box leads to '{key['focus after']}', not to the pool")
+    heard(lesson, "back from the answer box", r"Numero \d+", "a pool box")
+
+
+def the_pair_is_heard_where_it_is_needed(lesson):
+    """with a whole pair, the answer box and Ok are heard with the pair"""
+    key, _ = lesson.one("second pick")
+    pair = re.escape(key["pair"])
+    heard(lesson, "second pick", r"Risposta.*" + pair, f"the answer box with «{key['pair']}»")
+    heard(lesson, "to Ok", r"Ok push button.*" + pair, f"«Ok» with «{key['pair']}»")
+
+
+def the_score_follows_the_outcome(lesson):
+    """after Ok, Orca says the outcome and the score"""
+    key, _ = lesson.one("Ok")
+    heard(lesson, "Ok", re.escape(key["outcome"] + " " + key["score"]), f"«{key['outcome']} {key['score']}»")
+
+
+def the_instructions_tell_the_keys(lesson):
+    """the window's instructions, as Orca reads them, tell how to play by keyboard"""
+    key, said = lesson.one("open Somma")
+    after = [text[len(key["instructions"]):] for text in said if text.startswith(key["instructions"])]
+    if not any(re.search(r"\bTab\b", rest) and re.search(r"barra spaziatrice|spazio", rest) for rest in after):
+        raise Fault(f"opening Somma Orca says «{Lesson.joined(said)}»: no keys after the instructions")
+
+
+TO_COME = [a_pool_box_is_heard_with_its_number, the_second_pool_box_is_heard_too, a_pick_is_confirmed,
+           shift_tab_leads_back_to_the_pool, the_pair_is_heard_where_it_is_needed, the_score_follows_the_outcome,
+           the_instructions_tell_the_keys]
+
+
+def judge(args):
+    with open(args.record) as f:
+        keys = json.load(f)
+    lesson = Lesson(keys, what_each_key_made_orca_say(keys, heard_lines(args.log)))
+    for key, said in zip(lesson.keys, lesson.said):
+        print(f"    {key['key']:<10} {key['step']:<26} {Lesson.joined(said)}")
+    failed = 0
+    for check in TODAY:
+        try:
+            check(lesson)
+            print(f"ok    {check.__doc__}")
+        except Fault as fault:
+            print(f"FAIL  {check.__doc__}: {fault}")
+            failed += 1
+    for check in TO_COME:
+        try:
+            check(lesson)
+            print(f"XPASS {check.__doc__}: it passes now, so it belongs with the checks of today")
+            failed += 1
+        except Fault as fault:
+            print(f"xfail {check.__doc__}: {fault}")
+    return 1 if failed else 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    commands = parser.add_subparsers(dest="command", required=True)
+    p = commands.add_parser("play", help="play the lesson")
+    p.add_argument("--pid", type=int, required=True, help="the program's process id")
+    p.add_argument("--limit", type=float, default=240, help="seconds for the whole lesson")
+    p.add_argument("--record", required=True, help="where to write the keys pressed")
+    j = commands.add_parser("judge", help="check what Orca said")
+    j.add_argument("--record", required=True, help="the keys pressed, as play wrote them")
+    j.add_argument("--log", required=True, help="Orca's debug log")
+    args = parser.parse_args()
+    try:
+        return play(args) if args.command == "play" else judge(args)
+    except Fault as fault:
+        print(f"FAIL {fault}", file=sys.stderr)
+        return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
