@@ -4,6 +4,7 @@
 #include "exercise/accessible_box.h"
 
 #include "exercise/atspi_guard.h"
+#include "exercise/focus_first.h"
 
 #include "exercise/outcome_banner.h"
 #include "exercise/pool_box.h"
@@ -488,6 +489,7 @@ void install()
 {
     QAccessible::installFactory(boxFactory);
     guardBridge(rangeExtents);
+    tellFocusFirst();
 }
 
 QRect rangeExtents(QAccessibleInterface *iface, int startOffset, int endOffset)

@@ -203,12 +203,6 @@ def the_outcome_is_announced(lesson):
     heard(lesson, "Ok", r"ESATTO!!", "«ESATTO!!»")
 
 
-TODAY = [the_window_is_announced, the_buttons_are_announced, the_outcome_is_announced]
-
-
-# What the lesson still lacks: each fails today, for the reason its
-# docstring gives.
-
 def a_pool_box_is_heard_with_its_number(lesson):
     """tabbing onto a pool box, Orca says the box and its number"""
     key, _ = lesson.one("to a pool box")
@@ -222,6 +216,13 @@ def the_second_pool_box_is_heard_too(lesson):
     heard(lesson, "to a second pool box", re.escape(key["box"]) + r"\b.*" + re.escape(key["number"]),
           f"«{key['box']}» with «{key['number']}»")
 
+
+TODAY = [the_window_is_announced, the_buttons_are_announced, the_outcome_is_announced,
+         a_pool_box_is_heard_with_its_number, the_second_pool_box_is_heard_too]
+
+
+# What the lesson still lacks: each fails today, for the reason its
+# docstring gives.
 
 def a_pick_is_confirmed(lesson):
     """after a pick, Orca says which number went where"""
@@ -264,8 +265,7 @@ def the_instructions_tell_the_keys(lesson):
         raise Fault(f"opening Somma Orca says «{Lesson.joined(said)}»: no keys after the instructions")
 
 
-TO_COME = [a_pool_box_is_heard_with_its_number, the_second_pool_box_is_heard_too, a_pick_is_confirmed,
-           shift_tab_leads_back_to_the_pool, the_pair_is_heard_where_it_is_needed, the_score_follows_the_outcome,
+TO_COME = [a_pick_is_confirmed, shift_tab_leads_back_to_the_pool, the_pair_is_heard_where_it_is_needed, the_score_follows_the_outcome,
            the_instructions_tell_the_keys]
 
 
