@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A blind pupil's lesson: Orca, the screen reader, runs beside the program on
-# a private X server, session bus and accessibility bus, with its speech
-# turned off in its settings and its debug log on, while
+# a private X server, session bus and accessibility bus, with no speech
+# server to speak through and its debug log on, while
 # tests/a11y/orca_play.py plays Somma with the keyboard alone, through real
 # X key presses. Once Orca has ended (its log is written in blocks), the
 # same script reads from the log's "SPEECH OUTPUT" lines what Orca would
@@ -34,15 +34,19 @@ buses_workplace orca_check
 first=$((200 + RANDOM % 750))
 start_buses "$first" $((first + 49))
 
-# Orca's home, settings and log are all in $work. With speech on and no
-# sound device Orca hangs in its speech-dispatcher client, so speech is off
-# in its settings; what it would say is still written to its debug log.
+# Orca's home, settings and log are all in $work. Orca speaks as it does
+# for a pupil (speech on: with speech off it keeps back whatever it would
+# say as a message, such as a changed description), but through no speech
+# server, since with no sound device its speech-dispatcher client hangs:
+# what it would say is still written to its debug log.
 mkdir -p "$work/home" "$work/orca"
 cat >"$work/orca/user-settings.conf" <<'EOF'
 {
-  "general": {"enableSpeech": false, "enableBraille": false, "enableSound": false},
-  "profiles": {"default": {"profile": ["Default", "default"], "enableSpeech": false, "enableBraille": false,
-                           "pronunciations": {}, "keybindings": {}}},
+  "general": {"enableSpeech": true, "speechServerFactory": "no_speech_server", "speechFactoryModules": [],
+              "enableBraille": false, "enableSound": false},
+  "profiles": {"default": {"profile": ["Default", "default"], "enableSpeech": true,
+                           "speechServerFactory": "no_speech_server", "speechFactoryModules": [],
+                           "enableBraille": false, "pronunciations": {}, "keybindings": {}}},
   "pronunciations": {},
   "keybindings": {}
 }

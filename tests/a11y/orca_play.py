@@ -66,10 +66,14 @@ class Pupil:
 
     def tab_to(self, wanted, what, step, **facts):
         """Tabs until the focused control is one that `wanted` accepts: at
-        most once round the window."""
+        most once round the window. The key that got there, or the last
+        one pressed if the focus was there already, is marked as reaching
+        `step`."""
         for _ in range(30):
             control = self.focused()
             if control is not None and wanted(control):
+                if self.keys:
+                    self.keys[-1]["reaches"] = step
                 return control
             self.press("Tab", step, **facts)
         raise Fault(f"Tab never reached {what} (the focus is on '{self.focused_name()}')")
@@ -89,9 +93,8 @@ def play(args):
 
     pupil.tab_to(lambda c: c.name == "Somma", "the button 'Somma'", "to the button Somma")
     pupil.press("space", "open Somma", settle=0)
-    window = s.wait_until_only_showing(SOMMA)
+    s.wait_until_only_showing(SOMMA)
     time.sleep(OPEN_SETTLE)
-    pupil.keys[-1]["instructions"] = window.description
 
     first = pupil.tab_to(pool_number, "a pool box with a number", "to a pool box")
     number = text_of(first)
@@ -170,32 +173,39 @@ class Lesson:
     def one(self, step):
         return self.steps(step)[-1]
 
+    def reaching(self, step):
+        """The key that brought the focus where `step` wanted it."""
+        found = [(k, s) for k, s in zip(self.keys, self.said) if k.get("reaches") == step]
+        if not found:
+            raise Fault(f"no key of the lesson reached '{step}'")
+        return found[-1]
+
     @staticmethod
     def joined(said):
         return " | ".join(said)
 
 
-def heard(lesson, step, pattern, what):
-    key, said = lesson.one(step)
+def heard(lesson, step, pattern, what, reaching=False):
+    key, said = lesson.reaching(step) if reaching else lesson.one(step)
     text = Lesson.joined(said)
     if not re.search(pattern, text):
-        raise Fault(f"after {key['key']} ({step}) Orca says «{text}», not {what}")
+        raise Fault(f"after {key['key']} ({key['step']}) Orca says «{text}», not {what}")
 
 
 # What Orca says today.
 
 def the_window_is_announced(lesson):
     """opening Somma, Orca says the window's title and its instructions"""
-    key, said = lesson.one("open Somma")
+    _, said = lesson.one("open Somma")
     heard(lesson, "open Somma", re.escape(SOMMA), f"the title «{SOMMA}»")
-    if key["instructions"] not in said:
+    if not any(text.startswith(listener.SOMMA_INSTRUCTIONS) for text in said):
         raise Fault(f"opening Somma Orca says «{Lesson.joined(said)}», not the instructions")
 
 
 def the_buttons_are_announced(lesson):
     """Orca names the buttons the focus reaches"""
-    heard(lesson, "to the button Somma", r"Somma push button", "«Somma push button»")
-    heard(lesson, "to Ok", r"Ok push button", "«Ok push button»")
+    heard(lesson, "to the button Somma", r"Somma push button", "«Somma push button»", reaching=True)
+    heard(lesson, "to Ok", r"Ok push button", "«Ok push button»", reaching=True)
 
 
 def the_outcome_is_announced(lesson):
@@ -204,17 +214,17 @@ def the_outcome_is_announced(lesson):
 
 
 def a_pool_box_is_heard_with_its_number(lesson):
-    """tabbing onto a pool box, Orca says the box and its number"""
-    key, _ = lesson.one("to a pool box")
+    """tabbing onto a pool box, the first in the window, Orca says the box and its number"""
+    key, _ = lesson.reaching("to a pool box")
     heard(lesson, "to a pool box", re.escape(key["box"]) + r"\b.*" + re.escape(key["number"]),
-          f"«{key['box']}» with «{key['number']}»")
+          f"«{key['box']}» with «{key['number']}»", reaching=True)
 
 
 def the_second_pool_box_is_heard_too(lesson):
-    """tabbing onto a second pool box, Orca says that box and its number"""
-    key, _ = lesson.one("to a second pool box")
+    """reaching a second pool box, Orca says that box and its number"""
+    key, _ = lesson.reaching("to a second pool box")
     heard(lesson, "to a second pool box", re.escape(key["box"]) + r"\b.*" + re.escape(key["number"]),
-          f"«{key['box']}» with «{key['number']}»")
+          f"«{key['box']}» with «{key['number']}»", reaching=True)
 
 
 TODAY = [the_window_is_announced, the_buttons_are_announced, the_outcome_is_announced,
@@ -248,7 +258,7 @@ def the_pair_is_heard_where_it_is_needed(lesson):
     key, _ = lesson.one("second pick")
     pair = re.escape(key["pair"])
     heard(lesson, "second pick", r"Risposta.*" + pair, f"the answer box with «{key['pair']}»")
-    heard(lesson, "to Ok", r"Ok push button.*" + pair, f"«Ok» with «{key['pair']}»")
+    heard(lesson, "to Ok", r"Ok push button.*" + pair, f"«Ok» with «{key['pair']}»", reaching=True)
 
 
 def the_score_follows_the_outcome(lesson):
@@ -258,9 +268,10 @@ def the_score_follows_the_outcome(lesson):
 
 
 def the_instructions_tell_the_keys(lesson):
-    """the window's instructions, as Orca reads them, tell how to play by keyboard"""
-    key, said = lesson.one("open Somma")
-    after = [text[len(key["instructions"]):] for text in said if text.startswith(key["instructions"])]
+    """the window's instructions, as Orca reads them, tell how to play by keyboard after the visible text"""
+    _, said = lesson.one("open Somma")
+    shown = listener.SOMMA_INSTRUCTIONS
+    after = [text[len(shown):] for text in said if text.startswith(shown)]
     if not any(re.search(r"\bTab\b", rest) and re.search(r"barra spaziatrice|spazio", rest) for rest in after):
         raise Fault(f"opening Somma Orca says «{Lesson.joined(said)}»: no keys after the instructions")
 
