@@ -352,6 +352,29 @@ def no_text_question_keeps_the_program_busy(s):
                         f" more than ten times the {filling * 1000:.0f} ms of filling the box")
 
 
+@check
+def an_insertion_is_never_longer_than_its_text(s):
+    """an insertion into the answer box inserts its own text, whatever length it is given"""
+    answer = s.control(s.window(SOMMA), "Risposta")
+    box = answer.get_editable_text_iface()
+    try:
+        costs = []
+        for length, inserted in ((FAR, "12"), (1, "1"), (-5, "")):
+            Atspi.EditableText.set_text_contents(box, "")
+            before = processor_time(s.pid)
+            Atspi.EditableText.insert_text(box, 0, "12", length)
+            costs.append(processor_time(s.pid) - before)
+            # What D-Bus carries of a text ends at its first NUL: the count
+            # tells the whole.
+            count = answer.queryText().characterCount
+            if text_of(answer) != inserted or count != len(inserted):
+                raise Fault(f"inserting '12' with the length {length} left '{text_of(answer)[:40]}'"
+                            f" ({count} characters), not '{inserted}'")
+        print(f"    an insertion given the length 10^9 cost the program {costs[0] * 1000:.1f} ms")
+    finally:
+        Atspi.EditableText.set_text_contents(box, "")
+
+
 SHOWS_ONLY = ["Primo numero", "Secondo numero", "Esatte", "Errate", "Percentuale esatte", "Percentuale errate"]
 
 
