@@ -49,9 +49,10 @@ echo "Xvfb (pid $xvfb_pid) on $DISPLAY"
 mkdir -m 700 "$work/home"
 
 # Only what a session without a bus has; strace's own pid is $app_pid, and
-# the program is its child.
+# the program is its child. A build with the address checker keeps its leak
+# checker off here: it cannot run under strace (the other tests run it).
 env -i PATH=/usr/bin:/bin HOME="$work/home" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$work/runtime" \
-    LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
+    LANG=C.UTF-8 QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 \
     strace -f -qq -o "$work/trace" \
     -e trace=%process,open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,rmdir,link,linkat,symlink,symlinkat,truncate,mknod,mknodat \
     "$exe" >"$work/app.log" 2>&1 &
