@@ -3,8 +3,8 @@
 
 """A blind pupil's lesson in Somma, and what Orca said during it.
 
-`play` presses real keys (xdotool) on the program's X server, as a pupil at
-the keyboard does, and reads the program over AT-SPI only to know what the
+`play` plays Somma, then Confronto, pressing real keys (xdotool) on the
+program's X server as a pupil at the keyboard does, and reads the program over AT-SPI only to know what the
 pupil would know from what they heard: which control has the focus and which
 numbers are where. It records every key with the time it was pressed and
 what the pupil then expects to hear.
@@ -29,6 +29,7 @@ import listener
 from listener import Fault, Session, text_of
 
 SOMMA = listener.SOMMA
+CONFRONTO = "Confronto di Numeri Relativi"
 KEY_SETTLE = 1.2     # seconds after a key for the program and Orca to have answered it
 OPEN_SETTLE = 2.5    # seconds after a window opens
 
@@ -64,18 +65,18 @@ class Pupil:
         time.sleep(settle)
         self.s.pump()
 
-    def tab_to(self, wanted, what, step, **facts):
-        """Tabs until the focused control is one that `wanted` accepts: at
-        most once round the window. The key that got there, or the last
-        one pressed if the focus was there already, is marked as reaching
-        `step`."""
+    def tab_to(self, wanted, what, step, backwards=False, **facts):
+        """Tabs (Shift+Tab, backwards) until the focused control is one that
+        `wanted` accepts: at most once round the window. The key that got
+        there, or the last one pressed if the focus was there already, is
+        marked as reaching `step`."""
         for _ in range(30):
             control = self.focused()
             if control is not None and wanted(control):
                 if self.keys:
                     self.keys[-1]["reaches"] = step
                 return control
-            self.press("Tab", step, **facts)
+            self.press("shift+Tab" if backwards else "Tab", step, **facts)
         raise Fault(f"Tab never reached {what} (the focus is on '{self.focused_name()}')")
 
 
@@ -119,11 +120,60 @@ def play(args):
     pupil.tab_to(lambda c: c.name == "Ok", "the button 'Ok'", "to Ok", pair=pair)
     pupil.press("space", "Ok", settle=3.0, outcome="ESATTO!!", score="Esatte 1, errate 0, 100 per cento")
 
+    pupil.tab_to(lambda c: c.name == "Menu", "the button 'Menu'", "to Menu", backwards=True)
+    pupil.press("space", "back to the menu", settle=0)
+    s.wait_until_only_showing(listener.START_MENU)
+    time.sleep(OPEN_SETTLE)
+    play_confronto(s, pupil)
+
     with open(args.record, "w") as f:
         json.dump(pupil.keys, f, indent=1)
     for key in pupil.keys:
         print(f"    {key['key']:<10} {key['step']}")
     return 0
+
+
+SYMBOLS = ("Maggiore", "Minore", "Uguale")
+
+
+def play_confronto(s, pupil):
+    """Confronto: a pick, Space again at once (during the pause), a second
+    pick, the right symbol and Ok, all by keyboard."""
+    pupil.tab_to(lambda c: c.name == "Confronto", "the button 'Confronto'", "to the button Confronto")
+    pupil.press("space", "open Confronto", settle=0)
+    window = s.wait_until_only_showing(CONFRONTO)
+    time.sleep(OPEN_SETTLE)
+
+    def row():
+        return [text_of(s.control(window, f"Numero {k}")) for k in range(1, 13)]
+
+    first = pupil.tab_to(pool_number, "a pool box with a number", "confronto: to a pool box")
+    number = text_of(first)
+    pupil.keys[-1].update(box=first.name, number=number)
+    dealt = row()
+    pupil.press("space", "confronto: first pick", settle=0.1, number=number)
+    pupil.press("space", "confronto: space during the pause", settle=KEY_SETTLE + 0.5)
+    focus = pupil.focused()
+    pupil.keys[-1].update({"focus after": pupil.focused_name(), "row before": dealt, "row after": row(),
+                           "first slot": text_of(s.control(window, "Primo numero")), "number": number,
+                           "focus text": text_of(focus) if focus is not None and focus.name.startswith("Numero ")
+                           else None})
+
+    second = pupil.tab_to(lambda c: pool_number(c, exclude=(first.name,)), "another pool box with a number",
+                          "confronto: to a second pool box")
+    other = text_of(second)
+    pupil.keys[-1].update(box=second.name, number=other)
+    pupil.press("space", "confronto: second pick", number=other)
+    first_number = text_of(s.control(window, "Primo numero"))
+    pupil.keys[-1].update({"focus after": pupil.focused_name(), "pair": [first_number, other]})
+
+    a, b = (int(n.replace(" ", "")) for n in (first_number, other))
+    symbol = SYMBOLS[0] if a > b else SYMBOLS[1] if a < b else SYMBOLS[2]
+    pupil.tab_to(lambda c: c.name == symbol, f"the symbol '{symbol}'", "confronto: to the symbol", symbol=symbol)
+    pupil.press("space", "confronto: the symbol", symbol=symbol)
+    pupil.keys[-1].update({"focus after": pupil.focused_name(), "pair": [first_number, other]})
+    pupil.tab_to(lambda c: c.name == "Ok", "the button 'Ok'", "confronto: to Ok")
+    pupil.press("space", "confronto: Ok", settle=3.0, outcome="ESATTO!!", score="Esatte 1, errate 0, 100 per cento")
 
 
 # Judging
@@ -209,8 +259,9 @@ def the_buttons_are_announced(lesson):
 
 
 def the_outcome_is_announced(lesson):
-    """after Ok, Orca says the outcome as a notification"""
-    heard(lesson, "Ok", r"ESATTO!!", "«ESATTO!!»")
+    """after Ok, in Somma and in Confronto, Orca says the outcome as a notification"""
+    heard(lesson, "Ok", r"notification ESATTO!!", "«notification ESATTO!!»")
+    heard(lesson, "confronto: Ok", r"notification ESATTO!!", "«notification ESATTO!!»")
 
 
 def a_pool_box_is_heard_with_its_number(lesson):
@@ -267,6 +318,36 @@ def the_score_follows_the_outcome(lesson):
     heard(lesson, "Ok", re.escape(key["outcome"] + " " + key["score"]), f"«{key['outcome']} {key['score']}»")
 
 
+def after_a_pick_the_focus_is_on_the_next_number(lesson):
+    """in Confronto, after a pick by keyboard, the focus is on the next box that holds a number, and Space pressed at once changes nothing"""
+    key, said = lesson.one("confronto: space during the pause")
+    # A box that held a number and now holds another: a new row was dealt.
+    if any(before and after and before != after for before, after in zip(key["row before"], key["row after"])):
+        raise Fault(f"Space during the pause dealt a new row: {key['row before']} became {key['row after']}")
+    if key["first slot"] != key["number"]:
+        raise Fault(f"after Space during the pause the first slot reads '{key['first slot']}', not '{key['number']}'")
+    focus = key["focus after"] or ""
+    if not focus.startswith("Numero ") or not key["focus text"]:
+        raise Fault(f"after the pick and its pause the focus is on '{focus}', not on a box that holds a number")
+    heard(lesson, "confronto: space during the pause", re.escape(focus) + r"\b.*" + re.escape(key["focus text"]),
+          f"«{focus}» with «{key['focus text']}»")
+
+
+def the_symbols_and_ok_tell_the_pair(lesson):
+    """in Confronto, after the second pick the focus is on the first symbol, after the symbol on Ok, and both are heard with the pair"""
+    key, _ = lesson.one("confronto: second pick")
+    first, second = key["pair"]
+    pair = re.escape(first) + r".*" + re.escape(second)
+    if key["focus after"] != SYMBOLS[0]:
+        raise Fault(f"after the second pick the focus is on '{key['focus after']}', not on '{SYMBOLS[0]}'")
+    heard(lesson, "confronto: second pick", SYMBOLS[0] + r" push button.*" + pair,
+          f"«{SYMBOLS[0]}» with «{first}» and «{second}»")
+    key, _ = lesson.one("confronto: the symbol")
+    if key["focus after"] != "Ok":
+        raise Fault(f"after the symbol the focus is on '{key['focus after']}', not on 'Ok'")
+    heard(lesson, "confronto: the symbol", r"Ok push button.*" + pair, f"«Ok» with «{first}» and «{second}»")
+
+
 def the_instructions_tell_the_keys(lesson):
     """the window's instructions, as Orca reads them, tell how to play by keyboard after the visible text"""
     _, said = lesson.one("open Somma")
@@ -276,8 +357,9 @@ def the_instructions_tell_the_keys(lesson):
         raise Fault(f"opening Somma Orca says «{Lesson.joined(said)}»: no keys after the instructions")
 
 
-TO_COME = [a_pick_is_confirmed, shift_tab_leads_back_to_the_pool, the_pair_is_heard_where_it_is_needed, the_score_follows_the_outcome,
-           the_instructions_tell_the_keys]
+TO_COME = [a_pick_is_confirmed, shift_tab_leads_back_to_the_pool, the_pair_is_heard_where_it_is_needed,
+           the_score_follows_the_outcome, the_instructions_tell_the_keys, after_a_pick_the_focus_is_on_the_next_number,
+           the_symbols_and_ok_tell_the_pair]
 
 
 def judge(args):
