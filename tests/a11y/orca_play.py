@@ -3,7 +3,7 @@
 
 """A blind pupil's lesson in Somma, and what Orca said during it.
 
-`play` plays Somma, then Confronto, pressing real keys (xdotool) on the
+`play` plays Somma, then a pick in Concordi, then Confronto, pressing real keys (xdotool) on the
 program's X server as a pupil at the keyboard does, and reads the program over AT-SPI only to know what the
 pupil would know from what they heard: which control has the focus and which
 numbers are where. It records every key with the time it was pressed and
@@ -30,6 +30,7 @@ from listener import Fault, Session, text_of
 
 SOMMA = listener.SOMMA
 CONFRONTO = "Confronto di Numeri Relativi"
+CONCORDI = "Scelta di Numeri Relativi Concordi"
 KEY_SETTLE = 1.2     # seconds after a key for the program and Orca to have answered it
 OPEN_SETTLE = 2.5    # seconds after a window opens
 
@@ -61,7 +62,7 @@ class Pupil:
         if key.startswith("type:"):
             subprocess.run(["xdotool", "type", "--delay", "120", "--", key[5:]], check=True)
         else:
-            subprocess.run(["xdotool", "key", key], check=True)
+            subprocess.run(["xdotool", "key", "--delay", "40"] + key.split(), check=True)
         time.sleep(settle)
         self.s.pump()
 
@@ -120,10 +121,8 @@ def play(args):
     pupil.tab_to(lambda c: c.name == "Ok", "the button 'Ok'", "to Ok", pair=pair)
     pupil.press("space", "Ok", settle=3.0, outcome="ESATTO!!", score="Esatte 1, errate 0, 100 per cento")
 
-    pupil.tab_to(lambda c: c.name == "Menu", "the button 'Menu'", "to Menu", backwards=True)
-    pupil.press("space", "back to the menu", settle=0)
-    s.wait_until_only_showing(listener.START_MENU)
-    time.sleep(OPEN_SETTLE)
+    back_to_the_menu(s, pupil)
+    play_concordi(s, pupil)
     play_confronto(s, pupil)
 
     with open(args.record, "w") as f:
@@ -136,28 +135,60 @@ def play(args):
 SYMBOLS = ("Maggiore", "Minore", "Uguale")
 
 
-def play_confronto(s, pupil):
-    """Confronto: a pick, Space again at once (during the pause), a second
-    pick, the right symbol and Ok, all by keyboard."""
-    pupil.tab_to(lambda c: c.name == "Confronto", "the button 'Confronto'", "to the button Confronto")
-    pupil.press("space", "open Confronto", settle=0)
-    window = s.wait_until_only_showing(CONFRONTO)
+def record_focus(pupil):
+    """Records, with the last key, where the focus is and what it holds."""
+    focus = pupil.focused()
+    pupil.keys[-1].update({"focus after": pupil.focused_name(),
+                           "focus text": text_of(focus) if focus is not None and focus.name.startswith("Numero ")
+                           else None})
+
+
+def open_from_the_menu(s, pupil, button, caption):
+    pupil.tab_to(lambda c: c.name == button, f"the button '{button}'", f"to the button {button}")
+    pupil.press("space", f"open {button}", settle=0)
+    window = s.wait_until_only_showing(caption)
+    time.sleep(OPEN_SETTLE)
+    return window
+
+
+def back_to_the_menu(s, pupil):
+    pupil.tab_to(lambda c: c.name == "Menu", "the button 'Menu'", "to Menu", backwards=True)
+    pupil.press("space", "back to the menu", settle=0)
+    s.wait_until_only_showing(listener.START_MENU)
     time.sleep(OPEN_SETTLE)
 
-    def row():
-        return [text_of(s.control(window, f"Numero {k}")) for k in range(1, 13)]
+
+def play_concordi(s, pupil):
+    """Concordi: Space twice on a pool box, as a pupil does who is not sure
+    the first was taken; the second comes while the pick's pause runs."""
+    window = open_from_the_menu(s, pupil, "Concordi", CONCORDI)
+    first = pupil.tab_to(pool_number, "a pool box with a number", "concordi: to a pool box")
+    number = text_of(first)
+    dealt = [text_of(s.control(window, f"Numero {k}")) for k in range(1, 13)]
+    pupil.press("space space", "concordi: Space twice", settle=KEY_SETTLE + 0.5, number=number)
+    record_focus(pupil)
+    shown = s.showing_windows()
+    pupil.keys[-1].update({"row before": dealt, "shown": shown})
+    if shown == [CONCORDI]:
+        pupil.keys[-1].update({"row after": [text_of(s.control(window, f"Numero {k}")) for k in range(1, 13)],
+                               "first slot": text_of(s.control(window, "Primo numero")),
+                               "second slot": text_of(s.control(window, "Secondo numero"))})
+        back_to_the_menu(s, pupil)
+    else:
+        s.wait_until_only_showing(listener.START_MENU)
+        time.sleep(OPEN_SETTLE)
+
+
+def play_confronto(s, pupil):
+    """Confronto: a pick, a second pick, the right symbol and Ok, all by
+    keyboard."""
+    window = open_from_the_menu(s, pupil, "Confronto", CONFRONTO)
 
     first = pupil.tab_to(pool_number, "a pool box with a number", "confronto: to a pool box")
     number = text_of(first)
     pupil.keys[-1].update(box=first.name, number=number)
-    dealt = row()
-    pupil.press("space", "confronto: first pick", settle=0.1, number=number)
-    pupil.press("space", "confronto: space during the pause", settle=KEY_SETTLE + 0.5)
-    focus = pupil.focused()
-    pupil.keys[-1].update({"focus after": pupil.focused_name(), "row before": dealt, "row after": row(),
-                           "first slot": text_of(s.control(window, "Primo numero")), "number": number,
-                           "focus text": text_of(focus) if focus is not None and focus.name.startswith("Numero ")
-                           else None})
+    pupil.press("space", "confronto: first pick", settle=KEY_SETTLE + 0.5, number=number)
+    record_focus(pupil)
 
     second = pupil.tab_to(lambda c: pool_number(c, exclude=(first.name,)), "another pool box with a number",
                           "confronto: to a second pool box")
@@ -318,19 +349,29 @@ def the_score_follows_the_outcome(lesson):
     heard(lesson, "Ok", re.escape(key["outcome"] + " " + key["score"]), f"«{key['outcome']} {key['score']}»")
 
 
-def after_a_pick_the_focus_is_on_the_next_number(lesson):
-    """in Confronto, after a pick by keyboard, the focus is on the next box that holds a number, and Space pressed at once changes nothing"""
-    key, said = lesson.one("confronto: space during the pause")
+def space_twice_picks_once(lesson):
+    """in Concordi, Space pressed twice on a pool box picks its number once, and deals no new row"""
+    key, _ = lesson.one("concordi: Space twice")
+    if key["shown"] != [CONCORDI]:
+        raise Fault(f"after Space twice on a pool box the windows shown are {key['shown']}")
     # A box that held a number and now holds another: a new row was dealt.
     if any(before and after and before != after for before, after in zip(key["row before"], key["row after"])):
         raise Fault(f"Space during the pause dealt a new row: {key['row before']} became {key['row after']}")
-    if key["first slot"] != key["number"]:
-        raise Fault(f"after Space during the pause the first slot reads '{key['first slot']}', not '{key['number']}'")
-    focus = key["focus after"] or ""
-    if not focus.startswith("Numero ") or not key["focus text"]:
-        raise Fault(f"after the pick and its pause the focus is on '{focus}', not on a box that holds a number")
-    heard(lesson, "confronto: space during the pause", re.escape(focus) + r"\b.*" + re.escape(key["focus text"]),
-          f"«{focus}» with «{key['focus text']}»")
+    if (key["first slot"], key["second slot"]) != (key["number"], ""):
+        raise Fault(f"after Space twice on '{key['number']}' the schema reads '{key['first slot']}' and"
+                    f" '{key['second slot']}'")
+
+
+def after_a_pick_the_focus_is_on_the_next_number(lesson):
+    """in Concordi and Confronto, after a pick by keyboard and its pause, the focus is on the next box that holds a number"""
+    for step in ("concordi: Space twice", "confronto: first pick"):
+        key, _ = lesson.one(step)
+        focus = key["focus after"] or ""
+        if not focus.startswith("Numero ") or not key["focus text"]:
+            raise Fault(f"after the pick ({step}) and its pause the focus is on '{focus}',"
+                        f" not on a box that holds a number")
+        heard(lesson, step, re.escape(focus) + r"\b.*" + re.escape(key["focus text"]),
+              f"«{focus}» with «{key['focus text']}»")
 
 
 def the_symbols_and_ok_tell_the_pair(lesson):
@@ -358,7 +399,8 @@ def the_instructions_tell_the_keys(lesson):
 
 
 TO_COME = [a_pick_is_confirmed, shift_tab_leads_back_to_the_pool, the_pair_is_heard_where_it_is_needed,
-           the_score_follows_the_outcome, the_instructions_tell_the_keys, after_a_pick_the_focus_is_on_the_next_number,
+           the_score_follows_the_outcome, the_instructions_tell_the_keys, space_twice_picks_once,
+           after_a_pick_the_focus_is_on_the_next_number,
            the_symbols_and_ok_tell_the_pair]
 
 
