@@ -3,11 +3,14 @@
 
 #include "app/command_line.h"
 
+#include "core/zoom_steps.h"
+
 #include "numeri_facts.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace command_line {
@@ -17,8 +20,13 @@ namespace {
 constexpr std::string_view kProgram = "numeri-relativi";
 
 constexpr std::array kOptions{
-    Option{"--help", "-h", "mostra questo aiuto ed esce", Action::Help},
-    Option{"--version", "-v", "mostra la versione ed esce", Action::Version},
+    Option{"--zoom", "", "PERCENTUALE",
+           "apre le finestre ingrandite: 100, 125, 150, 175, 200, 250, 300, 400 o 500 (un valore tra due passi "
+           "vale il minore)",
+           Effect::Zoom},
+    Option{"--full-screen", "", "", "apre le finestre a schermo intero, per la lavagna", Effect::FullScreen},
+    Option{"--help", "-h", "", "mostra questo aiuto ed esce", Effect::Help},
+    Option{"--version", "-v", "", "mostra la versione ed esce", Effect::Version},
 };
 
 // The options that QApplication takes out of the arguments itself (Qt 6.4:
@@ -44,26 +52,48 @@ constexpr std::array<std::string_view, 3> kQtJoinedOptions{"style", "stylesheet"
 // How many characters of an argument a message quotes.
 constexpr int kQuotedCharacters = 40;
 
+// An option as --help shows it: "  -h, --help", "      --zoom=PERCENTUALE".
+std::string shown(const Option &option)
+{
+    std::string names = "  ";
+    names += option.shortName.empty() ? "    " : std::string(option.shortName) + ", ";
+    names += option.name;
+    if (!option.value.empty())
+        names += "=" + std::string(option.value);
+    return names;
+}
+
 std::string help()
 {
     std::string text = "Utilizzo: " + std::string(kProgram) + " [opzioni]\n"
                        "Esercizi sui numeri relativi per la scuola.\n\nOpzioni:\n";
+    std::size_t column = 0;
+    for (const Option &option : kOptions)
+        column = std::max(column, shown(option).size() + 2);
     for (const Option &option : kOptions) {
-        std::string names = "  ";
-        names += option.shortName.empty() ? "    " : std::string(option.shortName) + ", ";
-        names += option.name;
-        names.resize(std::max<std::size_t>(names.size() + 2, 17), ' ');
+        std::string names = shown(option);
+        names.resize(column, ' ');
         text += names + std::string(option.help) + "\n";
     }
     text += "\nAccetta anche le opzioni comuni dei programmi fatti con Qt, come -platform e -style.\n";
     return text;
 }
 
+// A reading that only prints a text: the help, the version, or a refusal.
+Reading saying(Action action, int status, std::string text)
+{
+    Reading reading;
+    reading.action = action;
+    reading.status = status;
+    reading.text = std::move(text);
+    return reading;
+}
+
 Reading refused(std::string_view what, std::string_view argument)
 {
-    return {Action::Run, 1,
-            std::string(kProgram) + ": " + std::string(what) + " " + quoted(argument) + ". Per l'aiuto: "
-                + std::string(kProgram) + " --help\n"};
+    return saying(Action::Run, 1,
+                  std::string(kProgram) + ": " + std::string(what) + " " + quoted(argument) + ". Per l'aiuto: "
+                      + std::string(kProgram) + " --help\n");
 }
 
 // The option's name without its one or two dashes; empty for an argument
@@ -120,16 +150,57 @@ std::string quoted(std::string_view argument)
     return shown + "'";
 }
 
+// A zoom given as a whole number of per cent, plain digits, within the
+// steps' range; the step it asks for.
+std::optional<int> zoomStep(std::string_view value)
+{
+    if (value.empty() || value.size() > 4
+        || !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    int percent = 0;
+    for (char c : value)
+        percent = percent * 10 + (c - '0');
+    return zoom_steps::stepFor(percent);
+}
+
 Reading read(std::span<const std::string_view> arguments)
 {
+    Reading reading;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
+        const Option *given = nullptr;
+        std::optional<std::string_view> value;
         for (const Option &option : kOptions) {
             if (argument == option.name || (!option.shortName.empty() && argument == option.shortName)) {
-                if (option.action == Action::Help)
-                    return {Action::Help, 0, help()};
-                return {Action::Version, 0, std::string(kProgram) + " " + facts::kVersion + "\n"};
+                given = &option;
+            } else if (!option.value.empty() && argument.size() > option.name.size()
+                       && argument.substr(0, option.name.size()) == option.name
+                       && argument[option.name.size()] == '=') {
+                given = &option;
+                value = argument.substr(option.name.size() + 1);
             }
+        }
+        if (given) {
+            if (!given->value.empty() && !value) {
+                if (i + 1 == arguments.size())
+                    return refused("manca il valore dell'opzione", argument);
+                value = arguments[++i];
+            }
+            switch (given->effect) {
+            case Effect::Help:
+                return saying(Action::Help, 0, help());
+            case Effect::Version:
+                return saying(Action::Version, 0, std::string(kProgram) + " " + facts::kVersion + "\n");
+            case Effect::Zoom:
+                reading.zoom = zoomStep(*value);
+                if (!reading.zoom)
+                    return refused("--zoom vuole una percentuale da 100 a 500, non", *value);
+                break;
+            case Effect::FullScreen:
+                reading.fullScreen = true;
+                break;
+            }
+            continue;
         }
         const std::string_view name = bareName(argument);
         if (name.empty()) {
@@ -152,7 +223,7 @@ Reading read(std::span<const std::string_view> arguments)
         if (!known)
             return refused("opzione sconosciuta", argument);
     }
-    return {};
+    return reading;
 }
 
 Reading read(int argc, const char *const *argv)

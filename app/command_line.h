@@ -8,6 +8,7 @@
 // Qt's own options (-platform, -style, -display, ...) are let through for
 // QApplication to take.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,12 +21,21 @@ enum class Action {
     Version, // print the version and end
 };
 
+// What an option of the program's own does.
+enum class Effect {
+    Help,       // asks for the help
+    Version,    // asks for the version
+    Zoom,       // the zoom step to start at, its value
+    FullScreen, // start in full screen
+};
+
 // One option of the program's own.
 struct Option {
     std::string_view name;      // "--help"
     std::string_view shortName; // "-h", or empty
+    std::string_view value;     // what --help calls its value, "--zoom=PERCENTUALE"; empty for none
     std::string_view help;      // what --help says of it, in Italian
-    Action action;
+    Effect effect;
 };
 
 // Every option of the program's own, in the order --help lists them.
@@ -34,10 +44,13 @@ std::span<const Option> options();
 // What the command line asks for. When `status` is not 0 the command line
 // is refused, and `text` is the message for standard error; for Help and
 // Version, `text` is what goes to standard output.
+// For Run, `zoom` and `fullScreen` say how the windows start.
 struct Reading {
     Action action = Action::Run;
     int status = 0;
     std::string text;
+    std::optional<int> zoom;
+    bool fullScreen = false;
 };
 
 // Reads the arguments after the program's name, left to right: the first

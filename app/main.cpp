@@ -22,6 +22,9 @@ int main(int argc, char *argv[])
     const auto app = start_up::application(argc, argv);
     setUpApplication();
     WindowRegistry windows;
+    if (reading.zoom)
+        windows.presentation().setZoom(*reading.zoom);
+    windows.presentation().setFullScreen(reading.fullScreen);
     windows.showStartMenu();
     return QApplication::exec();
 }

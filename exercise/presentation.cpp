@@ -27,13 +27,6 @@ double distance(const QEventPoint &a, const QEventPoint &b)
 
 } // namespace
 
-std::optional<int> Presentation::stepFor(int percent)
-{
-    if (percent < kSteps.front() || percent > kSteps.back())
-        return std::nullopt;
-    return *std::prev(std::upper_bound(kSteps.begin(), kSteps.end(), percent));
-}
-
 Presentation::Presentation(QObject *parent) : QObject(parent)
 {
     QCoreApplication::instance()->installEventFilter(this);
@@ -43,7 +36,7 @@ Presentation::~Presentation() = default;
 
 void Presentation::setZoom(int percent)
 {
-    const int step = stepFor(percent).value_or(kSteps.front());
+    const int step = zoom_steps::stepFor(percent).value_or(kSteps.front());
     if (step == m_zoom)
         return;
     m_zoom = step;

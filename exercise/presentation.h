@@ -7,6 +7,8 @@
 // zoom step, and full screen for the classroom board. The keys, the mouse
 // wheel and a two-finger pinch change it, in whichever window they are used.
 
+#include "core/zoom_steps.h"
+
 #include <QEvent>
 #include <QObject>
 #include <QPointF>
@@ -25,10 +27,7 @@ class Presentation : public QObject
     Q_OBJECT
 public:
     // The zoom steps, in per cent.
-    static constexpr std::array kSteps{100, 125, 150, 175, 200, 250, 300, 400, 500};
-    // The step a percentage asks for: the step itself, or the one below it
-    // between two; nothing outside the steps' range.
-    static std::optional<int> stepFor(int percent);
+    static constexpr auto kSteps = zoom_steps::kSteps;
 
     explicit Presentation(QObject *parent = nullptr);
     ~Presentation() override;

@@ -33,6 +33,8 @@ class tst_CommandLine : public QObject
 private slots:
     void reads_data();
     void reads();
+    void board_data();
+    void board();
     void helpIsItalianAndListsEveryOption();
     void quotesAtMostAFewDozenCharacters_data();
     void quotesAtMostAFewDozenCharacters();
@@ -67,8 +69,8 @@ void tst_CommandLine::reads_data()
         << QStringList{u"--"_s, u"--help"_s} << run << 1 << u"numeri-relativi: argomento inatteso '--help'. "_s + help;
     QTest::newRow("an empty argument") << QStringList{QString()} << run << 1
                                        << u"numeri-relativi: argomento inatteso ''. "_s + help;
-    QTest::newRow("an unknown option") << QStringList{u"--zoom=150"_s} << run << 1
-                                       << u"numeri-relativi: opzione sconosciuta '--zoom=150'. "_s + help;
+    QTest::newRow("an unknown option") << QStringList{u"--grande"_s} << run << 1
+                                       << u"numeri-relativi: opzione sconosciuta '--grande'. "_s + help;
     QTest::newRow("--help with a value") << QStringList{u"--help=tutto"_s} << run << 1
                                          << u"numeri-relativi: opzione sconosciuta '--help=tutto'. "_s + help;
     QTest::newRow("the first mistake decides") << QStringList{u"-x"_s, u"--help"_s} << run << 1
@@ -97,6 +99,54 @@ void tst_CommandLine::reads()
         QCOMPARE(text, says);
     else
         QVERIFY2(text.startsWith(says), qPrintable(text));
+}
+
+void tst_CommandLine::board_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("zoom");       // 0: none given
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<QString>("refusal"); // empty: taken
+    QTest::newRow("nothing") << QStringList() << 0 << false << QString();
+    QTest::newRow("--zoom=200") << QStringList{u"--zoom=200"_s} << 200 << false << QString();
+    QTest::newRow("--zoom 150, its value apart") << QStringList{u"--zoom"_s, u"150"_s} << 150 << false << QString();
+    QTest::newRow("the lowest step") << QStringList{u"--zoom=100"_s} << 100 << false << QString();
+    QTest::newRow("the highest step") << QStringList{u"--zoom=500"_s} << 500 << false << QString();
+    QTest::newRow("between two steps, the lower") << QStringList{u"--zoom=130"_s} << 125 << false << QString();
+    QTest::newRow("just below the top") << QStringList{u"--zoom=499"_s} << 400 << false << QString();
+    QTest::newRow("--full-screen") << QStringList{u"--full-screen"_s} << 0 << true << QString();
+    QTest::newRow("both, the last zoom counts")
+        << QStringList{u"--zoom=300"_s, u"--full-screen"_s, u"--zoom=175"_s} << 175 << true << QString();
+    const QString wants = u"numeri-relativi: --zoom vuole una percentuale da 100 a 500, non '%1'. "
+                          u"Per l'aiuto: numeri-relativi --help\n"_s;
+    for (const QString &bad : {u"abc"_s, u"0"_s, u"99"_s, u"501"_s, u"9000"_s, u""_s, u"-200"_s, u"+200"_s,
+                               u" 200"_s, u"200%"_s, u"2e2"_s, u"150.5"_s, u"00200000"_s})
+        QTest::addRow("--zoom=%s", qPrintable(bad)) << QStringList{u"--zoom="_s + bad} << 0 << false
+                                                   << wants.arg(bad);
+    QTest::newRow("--zoom without its value")
+        << QStringList{u"--zoom"_s} << 0 << false
+        << u"numeri-relativi: manca il valore dell'opzione '--zoom'. Per l'aiuto: numeri-relativi --help\n"_s;
+    QTest::newRow("--full-screen takes no value")
+        << QStringList{u"--full-screen=si"_s} << 0 << false
+        << u"numeri-relativi: opzione sconosciuta '--full-screen=si'. Per l'aiuto: numeri-relativi --help\n"_s;
+}
+
+// The board's two options: the zoom step to start at, full screen; a zoom
+// outside the steps' range, or not a plain number, refused with status 1.
+void tst_CommandLine::board()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, zoom);
+    QFETCH(bool, fullScreen);
+    QFETCH(QString, refusal);
+    const command_line::Reading reading = readArguments(arguments);
+    QCOMPARE(int(reading.action), int(Action::Run));
+    QCOMPARE(reading.status, refusal.isEmpty() ? 0 : 1);
+    QCOMPARE(QString::fromStdString(reading.text), refusal);
+    if (refusal.isEmpty()) {
+        QCOMPARE(reading.zoom.value_or(0), zoom);
+        QCOMPARE(reading.fullScreen, fullScreen);
+    }
 }
 
 // No line of the help is left in English, and every option of the table is

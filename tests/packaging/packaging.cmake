@@ -27,6 +27,11 @@ add_test(NAME command_line_stray_argument
 add_test(NAME command_line_long_argument
          COMMAND sh -c "exec \"$0\" 1 \"$1\" \"$2\" \"--$(printf '%0100000d' 0 | tr 0 x)\""
                  ${_nr_one_line} "opzione sconosciuta '--x{38}[.]{3}'" $<TARGET_FILE:numeri-relativi>)
+# A zoom outside the steps: one line on standard error, status 1, no window
+# (there is no display to open one on either).
+add_test(NAME command_line_bad_zoom
+         COMMAND ${_nr_one_line} 1 "--zoom vuole una percentuale da 100 a 500, non '9000'"
+                 $<TARGET_FILE:numeri-relativi> --zoom=9000)
 add_test(NAME command_line_no_display
          COMMAND ${_nr_one_line} 1 "non c'è uno schermo" $<TARGET_FILE:numeri-relativi>)
 add_test(NAME command_line_display_without_server
@@ -37,13 +42,14 @@ set_tests_properties(command_line_version PROPERTIES
 set_tests_properties(command_line_help PROPERTIES
     ENVIRONMENT "${_nr_no_display}"
     PASS_REGULAR_EXPRESSION "--version")
-set_tests_properties(command_line_stray_argument command_line_long_argument command_line_no_display PROPERTIES
+set_tests_properties(command_line_stray_argument command_line_long_argument command_line_bad_zoom
+                     command_line_no_display PROPERTIES
     ENVIRONMENT "${_nr_no_display}")
 # A display no server listens on.
 set_tests_properties(command_line_display_without_server PROPERTIES
     ENVIRONMENT "DISPLAY=:64999;WAYLAND_DISPLAY=;QT_QPA_PLATFORM=")
 set_tests_properties(command_line_version command_line_help command_line_stray_argument command_line_long_argument
-                     command_line_no_display command_line_display_without_server PROPERTIES
+                     command_line_bad_zoom command_line_no_display command_line_display_without_server PROPERTIES
     TIMEOUT 60)
 unset(_nr_no_display)
 unset(_nr_version)

@@ -19,5 +19,5 @@ cat "$err"
 [ ! -s "$out" ] || { echo "FAIL: it printed on standard output:"; cat "$out"; exit 1; }
 [ "$(wc -l <"$err")" -eq 1 ] || { echo "FAIL: not one line on standard error"; exit 1; }
 [ "$(wc -c <"$err")" -le 201 ] || { echo "FAIL: a line of more than 200 characters"; exit 1; }
-grep -Eq "$pattern" "$err" || { echo "FAIL: it does not say /$pattern/"; exit 1; }
+grep -Eq -e "$pattern" "$err" || { echo "FAIL: it does not say /$pattern/"; exit 1; }
 echo "PASS"
