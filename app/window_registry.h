@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/exercise_list.h"
+#include "exercise/board_input.h"
 #include "exercise/presentation.h"
 
 #include <QObject>
@@ -33,6 +34,7 @@ private:
     void endProgram();
 
     Presentation m_presentation;
+    BoardInput m_boardInput{m_presentation};
     std::unique_ptr<iniziorel> m_startMenu;
     std::vector<std::unique_ptr<ExerciseWindow>> m_exercises;  // by Exercise; empty until first shown
 };

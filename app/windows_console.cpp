@@ -3,8 +3,7 @@
 
 #include "app/windows_console.h"
 
-#include <QFileInfo>
-#include <QString>
+#include <string>
 
 #include <windows.h>
 
@@ -31,26 +30,41 @@ HANDLE destination(Stream stream)
     return usable(console) ? console : nullptr;
 }
 
+std::wstring wide(std::string_view utf8)
+{
+    const int size = static_cast<int>(utf8.size());
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, text.data(), length);
+    return text;
+}
+
 // A console takes the text as it is; a file or a pipe gets it in UTF-8.
 void write(HANDLE to, std::string_view utf8)
 {
     DWORD written = 0;
     if (GetFileType(to) == FILE_TYPE_CHAR) {
-        const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-        if (WriteConsoleW(to, text.utf16(), static_cast<DWORD>(text.size()), &written, nullptr))
+        const std::wstring text = wide(utf8);
+        if (WriteConsoleW(to, text.data(), static_cast<DWORD>(text.size()), &written, nullptr))
             return;
     }
     WriteFile(to, utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr);
 }
 
-// The program's name as it was started, for a message box's title.
-QString programName()
+// The program's name as it was started, for a message box's title:
+// "numeri-relativi" for ...\numeri-relativi.exe.
+std::wstring programName()
 {
     wchar_t path[MAX_PATH];
     const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
     if (length == 0 || length == MAX_PATH)
-        return QString();
-    return QFileInfo(QString::fromWCharArray(path, static_cast<qsizetype>(length))).completeBaseName();
+        return {};
+    std::wstring name(path, length);
+    name.erase(0, name.find_last_of(L"\\/") + 1);
+    const std::size_t dot = name.rfind(L'.');
+    if (dot != std::wstring::npos && dot > 0)
+        name.erase(dot);
+    return name;
 }
 
 } // namespace
@@ -63,10 +77,12 @@ void print(std::string_view utf8, Stream stream)
             write(to, "\n");
         return;
     }
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).trimmed();
-    const QString title = programName();
-    MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(text.utf16()),
-                title.isEmpty() ? nullptr : reinterpret_cast<const wchar_t *>(title.utf16()),
+    // A message box has no use for the last line's end.
+    while (!utf8.empty() && (utf8.back() == '\n' || utf8.back() == '\r'))
+        utf8.remove_suffix(1);
+    const std::wstring text = wide(utf8);
+    const std::wstring title = programName();
+    MessageBoxW(nullptr, text.c_str(), title.empty() ? nullptr : title.c_str(),
                 MB_OK | MB_TOPMOST | MB_SETFOREGROUND | (stream == Stream::Error ? MB_ICONERROR : MB_ICONINFORMATION));
 }
 

@@ -9,7 +9,8 @@
 // was sent to (`numeri-relativi --version > versione.txt`), else to the
 // console it was started from (cmd, PowerShell), else, started from
 // Explorer or a shortcut, into a message box titled with the program's
-// name. It needs no QApplication.
+// name. It needs nothing of Qt, so it serves before the application is
+// made.
 
 #include <string_view>
 
