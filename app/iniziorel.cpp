@@ -33,24 +33,23 @@ constexpr std::uint32_t kTitleColour = 0x000000FF;
 const MenuLabel kCredit{"Label2", u"Versione 1.0", {{120, 3840}, {1455, 255}},
                         {Face::SansSerif, 8.25}, Qt::AlignLeft | Qt::AlignTop, false};
 
-QLabel *makeLabel(QWidget *parent, const MenuLabel &row)
+QLabel *makeLabel(layout::Sheet &sheet, QWidget *parent, const MenuLabel &row)
 {
-    return controls::label(parent, row.name, QString::fromUtf16(row.text), row.where, row.font, row.alignment, row.wrap);
+    return controls::label(sheet, parent, row.name, QString::fromUtf16(row.text), row.where, row.font, row.alignment, row.wrap);
 }
 
 } // namespace
 
-iniziorel::iniziorel(QWidget *parent) : QWidget(parent, Qt::Window)
+iniziorel::iniziorel(QWidget *parent) : ScaledWindow(kClientArea, parent)
 {
     setObjectName(u"iniziorel"_s);
     setWindowTitle(u"Numeri Relativi"_s);
-    resize(layout::toPixels(kClientArea));
 
-    QLabel *Label1 = makeLabel(this, kTitle);
-    QPalette title = Label1->palette();
-    title.setColor(QPalette::WindowText, layout::bgr(kTitleColour));
-    Label1->setPalette(title);
-    makeLabel(this, kCredit);
+    QLabel *title = makeLabel(sheet(), this, kTitle);
+    QPalette red = title->palette();
+    red.setColor(QPalette::WindowText, layout::bgr(kTitleColour));
+    title->setPalette(red);
+    makeLabel(sheet(), this, kCredit);
 
     // Command1 to Command5, down the column.
     std::vector<FlatButton *> buttons;
@@ -58,7 +57,7 @@ iniziorel::iniziorel(QWidget *parent) : QWidget(parent, Qt::Window)
         const int row = static_cast<int>(buttons.size());
         const QString caption = QString::fromUtf16(entry.caption);
         const layout::Rect where{{kFirstButton.x, kFirstButton.y + kButtonStep * row}, kButton};
-        FlatButton *button = controls::button(this, qPrintable(u"Command%1"_s.arg(row + 1)), caption, caption, where,
+        FlatButton *button = controls::button(sheet(), this, qPrintable(u"Command%1"_s.arg(row + 1)), caption, caption, where,
                                               kButtonFont, entry.fill);
         const Exercise shows = entry.exercise;
         connect(button, &QPushButton::clicked, this, [this, shows] { choose(shows); });

@@ -4,12 +4,11 @@
 #pragma once
 
 #include "app/exercise_list.h"
-
-#include <QWidget>
+#include "exercise/scaled_window.h"
 
 // The start menu: the title, one coloured button for each exercise and the
 // credit line.
-class iniziorel : public QWidget
+class iniziorel : public ScaledWindow
 {
     Q_OBJECT
 public:

@@ -2,59 +2,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/application.h"
+#include "app/command_line.h"
+#include "app/start_up.h"
 #include "app/window_registry.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
+
+#ifdef Q_OS_WIN
+#include "app/windows_console.h"
+#endif
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <string>
 
 namespace {
 
-// Whether the command line asks only for a text (--help, --version).
-bool onlyPrints(int argc, char *argv[])
+// A text of the command line's: on standard output, or on standard error
+// for a refusal; on Windows where a Windows user looks for it.
+void tell(const std::string &text, bool refusal)
 {
-    for (int i = 1; i < argc; ++i) {
-        for (const char *option : {"-h", "--help", "--help-all", "-v", "--version"}) {
-            if (std::strcmp(argv[i], option) == 0)
-                return true;
-        }
-    }
-    return false;
-}
-
-// Takes --help and --version, and refuses anything else; Qt has already
-// taken its own options (-platform, -style, ...) out of the arguments.
-void readCommandLine(const QApplication &app)
-{
-    QApplication::setApplicationVersion(QStringLiteral(NUMERI_VERSION));
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Esercizi sui numeri relativi per la scuola."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.process(app);
-    if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "%s: Argomento inatteso '%s'.\n", qPrintable(QApplication::applicationName()),
-                     qPrintable(parser.positionalArguments().constFirst()));
-        std::exit(EXIT_FAILURE);
-    }
+#ifdef Q_OS_WIN
+    windows_console::print(text, refusal ? windows_console::Stream::Error : windows_console::Stream::Output);
+#else
+    std::fputs(text.c_str(), refusal ? stderr : stdout);
+#endif
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // A text needs no windows: on Qt's offscreen platform it prints on a
-    // terminal without a display too.
-    if (onlyPrints(argc, argv))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // The command line first: its texts and its mistakes need no display.
+    const command_line::Reading reading = command_line::read(argc, argv);
+    if (reading.status != 0 || reading.action != command_line::Action::Run) {
+        tell(reading.text, reading.status != 0);
+        return reading.status;
+    }
+    start_up::withoutAbsentSessionBus();
+    const auto app = start_up::application(argc, argv);
     setUpApplication();
-    if (QApplication::arguments().size() > 1)
-        readCommandLine(app);
     WindowRegistry windows;
+    if (reading.zoom)
+        windows.presentation().setZoom(*reading.zoom);
+    windows.presentation().setFullScreen(reading.fullScreen);
     windows.showStartMenu();
     return QApplication::exec();
 }

@@ -8,28 +8,19 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-void bringUp(QWidget *window)
-{
-    window->show();
-    window->activateWindow();
-}
-
-} // namespace
-
 WindowRegistry::WindowRegistry()
     : m_startMenu(std::make_unique<iniziorel>()), m_exercises(exerciseList().size())
 {
     connect(m_startMenu.get(), &iniziorel::exerciseChosen, this, &WindowRegistry::showExercise);
     connect(m_startMenu.get(), &iniziorel::closing, this, &WindowRegistry::endProgram);
+    m_startMenu->follow(&m_presentation);
 }
 
 WindowRegistry::~WindowRegistry() = default;
 
 void WindowRegistry::showStartMenu()
 {
-    bringUp(m_startMenu.get());
+    m_startMenu->bringUp();
 }
 
 void WindowRegistry::showExercise(Exercise which)
@@ -38,9 +29,10 @@ void WindowRegistry::showExercise(Exercise which)
     if (!window) {
         window = entryFor(which).make();
         connect(window.get(), &ExerciseWindow::menuRequested, this, &WindowRegistry::showStartMenu);
+        window->follow(&m_presentation);
     }
     // The first showing runs the window's Load step before it appears.
-    bringUp(window.get());
+    window->bringUp();
 }
 
 // Closing the start menu ends the program, even while an answer is still

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "app/exercise_list.h"
+#include "exercise/board_input.h"
+#include "exercise/presentation.h"
 
 #include <QObject>
 
@@ -25,9 +27,14 @@ public:
     void showStartMenu();
     void showExercise(Exercise which);
 
+    // How large all six windows are shown: the zoom and full screen.
+    Presentation &presentation() { return m_presentation; }
+
 private:
     void endProgram();
 
+    Presentation m_presentation;
+    BoardInput m_boardInput{m_presentation};
     std::unique_ptr<iniziorel> m_startMenu;
     std::vector<std::unique_ptr<ExerciseWindow>> m_exercises;  // by Exercise; empty until first shown
 };

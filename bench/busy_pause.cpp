@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The reference for pause_cpu.sh: a window whose one big button, when
-// clicked, waits 0.6 s by polling the event loop without ever sleeping, the
-// way a wait written as "process events until the time is up" does.
+// clicked, waits as long as an answer's two pauses by polling the event loop
+// without ever sleeping, the way a wait written as "process events until the
+// time is up" does.
+
+#include "numeri_facts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,7 +21,7 @@ int main(int argc, char *argv[])
     QObject::connect(&button, &QPushButton::clicked, [] {
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 600)
+        while (clock.elapsed() < 2 * facts::kPauseMs)
             QCoreApplication::processEvents();
     });
     button.show();

@@ -22,8 +22,6 @@
 
 set -u
 
-readonly pick_pause=0.3   # after a first pick
-readonly ok_pause=0.6     # the two pauses of one answer
 readonly spacing=0.7      # from one click on the reference to the next
 readonly idle_time=3      # seconds of measuring the program left alone
 
@@ -41,6 +39,10 @@ die() { echo "pause_cpu: $*" >&2; exit 1; }
 exe=$1/app/numeri-relativi
 answers=${2:-20}
 [ -x "$exe" ] || die "$exe is not an executable file; build the program first"
+# shellcheck source=/dev/null
+. "$1/facts/numeri_facts.sh" || die "no $1/facts/numeri_facts.sh; configure the build first"
+pick_pause=$(awk -v ms="$NUMERI_PAUSE_MS" 'BEGIN { print ms / 1000 }')   # after a first pick
+ok_pause=$(awk -v ms="$NUMERI_PAUSE_MS" 'BEGIN { print 2 * ms / 1000 }') # the two pauses of one answer
 command -v Xvfb >/dev/null 2>&1 || die "Xvfb not found (Debian package xvfb)"
 command -v xdotool >/dev/null 2>&1 || die "xdotool not found (Debian package xdotool)"
 ticks_per_second=$(getconf CLK_TCK)

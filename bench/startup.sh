@@ -9,7 +9,7 @@
 # window of the menu's size with five plain buttons, "bare menu"). For each
 # start it takes the time just before launching, lets the build's x11win
 # helper wait for the window's pixels to settle painted (see x11win.cpp:
-# firstpaint), reads the resident memory (VmRSS) and the processor time the
+# firstpaint), reads the peak resident memory (VmHWM) and the processor time the
 # program has used so far (from /proc/PID/schedstat; unlike the time to first
 # paint, it hardly varies with the machine's load) once painted, and closes
 # the window through its frame. Taking turns lets the machine's load fall on both
@@ -63,7 +63,7 @@ measure() {
     status=$?
     if [ "$status" -eq 0 ]; then
         IFS=$'\t' read -r paint window mapped <<<"$out"
-        rss=$(awk '$1 == "VmRSS:" { print $2 }' "/proc/$app_pid/status" 2>/dev/null)
+        rss=$(awk '$1 == "VmHWM:" { print $2 }' "/proc/$app_pid/status" 2>/dev/null)
         cpu=$(awk '{ print $1 }' "/proc/$app_pid/schedstat" 2>/dev/null)
         "$x11win" close "$window" || note=" (could not be closed through its frame)"
     fi
@@ -101,7 +101,7 @@ stats() {
 }
 
 echo "Xvfb (pid $xvfb_pid) on $DISPLAY; load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "run  what       first paint    (window mapped)         VmRSS   processor"
+echo "run  what       first paint    (window mapped)    peak VmHWM   processor"
 for ((r = 1; r <= runs; ++r)); do
     measure "$r" program "$program" 'Numeri Relativi'
     measure "$r" reference "$reference" 'bare menu'
@@ -113,7 +113,7 @@ if [ ! -s "$work/program" ] || [ ! -s "$work/reference" ]; then
 fi
 echo
 echo "                  median  (quartiles)       [min - max]     runs"
-for what in 'first paint ms:1:1' 'VmRSS MiB:2:1024' 'processor ms:3:1000000'; do
+for what in 'first paint ms:1:1' 'peak RSS MiB:2:1024' 'processor ms:3:1000000'; do
     IFS=: read -r label column scale <<<"$what"
     for name in program reference; do
         IFS=$'\t' read -r med q1 q3 lo hi <<<"$(stats "$work/$name" "$column" "$scale")"

@@ -3,10 +3,14 @@
 
 #include "exercise/accessible_box.h"
 
+#include "exercise/atspi_guard.h"
+#include "exercise/focus_first.h"
+
 #include "exercise/outcome_banner.h"
 #include "exercise/pool_box.h"
 #include "exercise/text_box.h"
 
+#include <QGlyphRun>
 #include <QLineEdit>
 #include <QPalette>
 #include <QStyle>
@@ -14,6 +18,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -83,11 +88,18 @@ QLineEdit *BoxAccessible::box() const
     return static_cast<QLineEdit *>(widget());
 }
 
+// A disabled box (the schema, the score board, Confronto's symbol) only
+// shows: nothing is typed into it, so nothing is written into it either.
+bool BoxAccessible::takesTyping() const
+{
+    return box()->isEnabled() && !box()->isReadOnly();
+}
+
 QAccessible::State BoxAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
-    state.readOnly = box()->isReadOnly();
-    state.editable = !box()->isReadOnly();
+    state.readOnly = !takesTyping();
+    state.editable = takesTyping();
     state.selectableText = true;
     return state;
 }
@@ -99,8 +111,8 @@ QString BoxAccessible::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
-// Qt's bridge sets a read-only box's contents through its value: refused,
-// as typing would be.
+// Qt's bridge sets the contents of a box without the editable interface
+// through its value: refused, as typing would be.
 void BoxAccessible::setText(QAccessible::Text t, const QString &text)
 {
     if (t != QAccessible::Value) {
@@ -115,7 +127,7 @@ void *BoxAccessible::interface_cast(QAccessible::InterfaceType t)
     if (t == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface *>(this);
     if (t == QAccessible::EditableTextInterface)
-        return box()->isReadOnly() ? nullptr : static_cast<QAccessibleEditableTextInterface *>(this);
+        return takesTyping() ? static_cast<QAccessibleEditableTextInterface *>(this) : nullptr;
     return QAccessibleWidget::interface_cast(t);
 }
 
@@ -281,17 +293,45 @@ QRect BoxAccessible::localCharacterRect(int offset) const
 {
     if (offset < 0 || offset >= characterCount())
         return QRect();
+    line(); // the layout made current first
+    return localRangeRect(offset, m_layout.nextCursorPosition(offset));
+}
+
+// Where the glyphs of the range lie on the line, right-to-left runs
+// included, in one pass over them.
+QRect BoxAccessible::localRangeRect(int startOffset, int endOffset) const
+{
     const QRect placed = placedLine();
-    const QTextLine textLine = line();
-    const int left = qRound(textLine.cursorToX(offset));
-    const int right = qRound(textLine.cursorToX(m_layout.nextCursorPosition(offset)));
-    return QRect(placed.left() + std::min(left, right), placed.top(), std::max(1, std::abs(right - left)),
+    qreal left = std::numeric_limits<qreal>::max();
+    qreal right = std::numeric_limits<qreal>::lowest();
+    for (const QGlyphRun &run : line().glyphRuns(startOffset, endOffset - startOffset)) {
+        left = std::min(left, run.boundingRect().left());
+        right = std::max(right, run.boundingRect().right());
+    }
+    if (left > right)
+        return QRect();
+    return QRect(placed.left() + qRound(left), placed.top(), std::max(1, qRound(right) - qRound(left)),
                  placed.height());
 }
 
 QRect BoxAccessible::characterRect(int offset) const
 {
     const QRect local = localCharacterRect(offset);
+    return local.isEmpty() ? QRect() : local.translated(box()->mapToGlobal(QPoint(0, 0)));
+}
+
+// One pass over the glyphs of the range, however long: the union of the
+// characters' rectangles.
+QRect BoxAccessible::rangeRect(int startOffset, int endOffset) const
+{
+    const int length = characterCount();
+    if (endOffset == -1)
+        endOffset = length;
+    startOffset = std::clamp(startOffset, 0, length);
+    endOffset = std::clamp(endOffset, 0, length);
+    if (startOffset >= endOffset)
+        return QRect();
+    const QRect local = localRangeRect(startOffset, endOffset);
     return local.isEmpty() ? QRect() : local.translated(box()->mapToGlobal(QPoint(0, 0)));
 }
 
@@ -362,7 +402,7 @@ void BoxAccessible::insertText(int offset, const QString &text)
 
 void BoxAccessible::replaceText(int startOffset, int endOffset, const QString &text)
 {
-    if (box()->isReadOnly())
+    if (!takesTyping())
         return;
     const int length = characterCount();
     if (endOffset == -1)
@@ -448,6 +488,24 @@ QAccessibleInterface *boxFactory(const QString &className, QObject *object)
 void install()
 {
     QAccessible::installFactory(boxFactory);
+    guardBridge(rangeExtents);
+    tellFocusFirst();
+}
+
+QRect rangeExtents(QAccessibleInterface *iface, int startOffset, int endOffset)
+{
+    if (auto *box = dynamic_cast<const BoxAccessible *>(iface))
+        return box->rangeRect(startOffset, endOffset);
+    QAccessibleTextInterface *text = iface ? iface->textInterface() : nullptr;
+    if (!text)
+        return QRect();
+    const int length = text->characterCount();
+    if (endOffset == -1)
+        endOffset = length;
+    QRect rect;
+    for (int offset = std::max(startOffset, 0); offset < std::min(endOffset, length); ++offset)
+        rect |= text->characterRect(offset);
+    return rect;
 }
 
 } // namespace accessibility

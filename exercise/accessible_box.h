@@ -57,14 +57,22 @@ public:
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
+    // The rectangle that holds the characters from startOffset up to, not
+    // including, endOffset (-1: the end), in screen coordinates; the range
+    // is cut to the text first. Empty when no character is in it.
+    QRect rangeRect(int startOffset, int endOffset) const;
+
     // QAccessibleEditableTextInterface: as if typed, so that the box's
-    // validator and length limit apply. Nothing happens in a read-only box.
+    // validator and length limit apply. Nothing happens in a box that takes
+    // no typing (read-only or disabled), which is told as read-only.
     void deleteText(int startOffset, int endOffset) override;
     void insertText(int offset, const QString &text) override;
     void replaceText(int startOffset, int endOffset, const QString &text) override;
 
 private:
     QLineEdit *box() const;
+    // Whether the pupil can type into the box: enabled and not read-only.
+    bool takesTyping() const;
     // The offset a question means (-1 and -2 resolved); -1 if it is off the text.
     int resolve(int offset) const;
     // The item of the given kind before (-1), at (0) or after (1) offset.
@@ -77,6 +85,9 @@ private:
     // The rectangle of the character at offset, in the box's coordinates;
     // empty where there is no character.
     QRect localCharacterRect(int offset) const;
+    // The rectangle of the characters from startOffset up to endOffset, two
+    // offsets on the text, in the box's coordinates.
+    QRect localRangeRect(int startOffset, int endOffset) const;
 
     // Kept for characterRect, which AT-SPI asks once for every character of
     // a range: the text is laid out again only when it or the font change.
@@ -90,5 +101,10 @@ namespace accessibility {
 // Makes Qt use BoxAccessible for the program's text boxes: TextBox, PoolBox
 // and OutcomeBanner. Call once, before the first window is made.
 void install();
+
+// What AT-SPI's GetRangeExtents answers for the range: the rectangle of the
+// characters in it, in screen coordinates, found in time that grows with
+// the text and not with the offsets asked for.
+QRect rangeExtents(QAccessibleInterface *iface, int startOffset, int endOffset);
 
 } // namespace accessibility

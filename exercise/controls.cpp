@@ -4,9 +4,11 @@
 #include "exercise/controls.h"
 
 #include "exercise/flat_button.h"
+#include "exercise/focus_mark.h"
 #include "exercise/text_box.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 
 #include <algorithm>
@@ -14,21 +16,6 @@
 namespace controls {
 
 namespace {
-
-constexpr double kSmallestShare = 0.6;  // of the size a control asks for
-constexpr double kStep = 0.25;          // points
-
-// Makes `control`'s font smaller in small steps for as long as `fits` says
-// the text does not fit at that font.
-template <class Fits>
-void shrinkUntil(QWidget *control, Fits fits)
-{
-    QFont f = control->font();
-    const double asked = f.pointSizeF();
-    while (!fits(f) && f.pointSizeF() - kStep >= asked * kSmallestShare)
-        f.setPointSizeF(f.pointSizeF() - kStep);
-    control->setFont(f);
-}
 
 // A wrapped label must show all its lines; a one-line sign must have its
 // ink inside the box, even if its line height is taller than the box.
@@ -41,47 +28,64 @@ bool labelFits(const QLabel *label, const QFont &font)
                                                  int(label->alignment()) | Qt::TextWordWrap, text);
         return needs.width() <= label->width() && needs.height() <= label->height();
     }
-    const int left = label->alignment() & Qt::AlignHCenter ? (label->width() - metrics.horizontalAdvance(text)) / 2 : 0;
+    const int left = (label->alignment() & Qt::AlignHCenter) ? (label->width() - metrics.horizontalAdvance(text)) / 2 : 0;
     const QRect ink = metrics.tightBoundingRect(text).translated(left, metrics.ascent());
     return label->rect().contains(ink);
 }
 
+// The widest of `texts` at `font`, in pixels: measured once for each font
+// and list, since the fourteen boxes that show pool numbers all ask about
+// the same 198 texts at the same few fonts.
+qreal widest(const QStringList &texts, const QFont &font)
+{
+    static QHash<QString, qreal> known;
+    const QString key = font.key() + QChar(u'\n') + texts.join(QChar(u'\n'));
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
+    const QFontMetricsF metrics(font);
+    qreal width = 0;
+    for (const QString &text : texts)
+        width = std::max(width, metrics.horizontalAdvance(text));
+    known.insert(key, width);
+    return width;
+}
+
 } // namespace
 
-QLabel *label(QWidget *parent, const char *name, const QString &text, layout::Rect where, layout::Font font,
-              Qt::Alignment alignment, bool wrap, Fit fit)
+QLabel *label(layout::Sheet &sheet, QWidget *parent, const char *name, const QString &text, layout::Rect where,
+              layout::Font font, Qt::Alignment alignment, bool wrap, Fit fit)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setAccessibleName(text);
-    label->setGeometry(layout::toPixels(where));
-    label->setFont(layout::toFont(font));
     label->setAlignment(alignment);
     label->setWordWrap(wrap);
     label->setTextFormat(Qt::PlainText);
+    layout::Sheet::Fits fits;
     if (fit == Fit::Whole)
-        shrinkUntil(label, [label](const QFont &f) { return labelFits(label, f); });
+        fits = [label](const QFont &f) { return labelFits(label, f); };
+    sheet.place(label, where, font, fits);
     return label;
 }
 
-FlatButton *button(QWidget *parent, const char *name, const QString &caption, const QString &accessibleName,
-                   layout::Rect where, layout::Font font, std::uint32_t fill)
+FlatButton *button(layout::Sheet &sheet, QWidget *parent, const char *name, const QString &caption,
+                   const QString &accessibleName, layout::Rect where, layout::Font font, std::uint32_t fill)
 {
     auto *button = new FlatButton(caption, layout::bgr(fill), parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setAccessibleName(accessibleName);
-    button->setGeometry(layout::toPixels(where));
-    button->setFont(layout::toFont(font));
-    // Two pixels clear of the edges, where the focus mark runs.
-    shrinkUntil(button, [button](const QFont &f) {
+    // Clear of the edges, where the focus mark runs.
+    sheet.place(button, where, font, [button](const QFont &f) {
         const QFontMetrics metrics(f);
-        return metrics.horizontalAdvance(button->text()) + 4 <= button->width() && metrics.height() <= button->height();
+        const int margin = 2 * focus_mark::width(button);
+        return metrics.horizontalAdvance(button->text()) + margin <= button->width()
+               && metrics.height() <= button->height();
     });
     return button;
 }
 
-TextBox *box(QWidget *parent, const char *name, const QString &accessibleName, layout::Rect where,
-             const BoxLook &look, TextBox *made)
+TextBox *box(layout::Sheet &sheet, QWidget *parent, const char *name, const QString &accessibleName,
+             layout::Rect where, const BoxLook &look, TextBox *made)
 {
     // Made without a parent and parented afterwards, so that the toolkit
     // sees the box's own class from the start.
@@ -89,8 +93,6 @@ TextBox *box(QWidget *parent, const char *name, const QString &accessibleName, l
     box->setParent(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setAccessibleName(accessibleName);
-    box->setGeometry(layout::toPixels(where));
-    box->setFont(layout::toFont(look.font));
     box->setAlignment(Qt::AlignCenter);
     QPalette palette = box->palette();
     if (look.fill)
@@ -98,9 +100,10 @@ TextBox *box(QWidget *parent, const char *name, const QString &accessibleName, l
     if (look.text)
         palette.setColor(QPalette::Text, layout::bgr(*look.text));
     box->setPalette(palette);
-    shrinkUntil(box, [box, &look](const QFont &f) {
-        return std::all_of(look.shows.begin(), look.shows.end(), [&](const QString &t) { return box->fits(t, f); });
-    });
+    layout::Sheet::Fits fits;
+    if (!look.shows.isEmpty())
+        fits = [box, shows = look.shows](const QFont &f) { return box->fits(widest(shows, f), f); };
+    sheet.place(box, where, look.font, fits);
     return box;
 }
 

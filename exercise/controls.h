@@ -4,7 +4,8 @@
 #pragma once
 
 // Labels, buttons and boxes built from a row of a window's layout table,
-// named and given an accessible name, the same way in every window.
+// named and given an accessible name, the same way in every window, and
+// placed on the window's sheet, which lays them out at its scale.
 
 #include "exercise/layout.h"
 
@@ -27,11 +28,11 @@ namespace controls {
 // label drawn partly under its neighbour by design.
 enum class Fit { Whole, None };
 
-QLabel *label(QWidget *parent, const char *name, const QString &text, layout::Rect where, layout::Font font,
-              Qt::Alignment alignment, bool wrap = false, Fit fit = Fit::Whole);
+QLabel *label(layout::Sheet &sheet, QWidget *parent, const char *name, const QString &text, layout::Rect where,
+              layout::Font font, Qt::Alignment alignment, bool wrap = false, Fit fit = Fit::Whole);
 
-FlatButton *button(QWidget *parent, const char *name, const QString &caption, const QString &accessibleName,
-                   layout::Rect where, layout::Font font, std::uint32_t fill);
+FlatButton *button(layout::Sheet &sheet, QWidget *parent, const char *name, const QString &caption,
+                   const QString &accessibleName, layout::Rect where, layout::Font font, std::uint32_t fill);
 
 // A single-line box with its text centred; its fill and text colour are the
 // theme's unless given. `made` is a box of a kind of its own (a pool box),
@@ -43,8 +44,8 @@ struct BoxLook {
     std::optional<std::uint32_t> text = std::nullopt;
     QStringList shows = {};
 };
-TextBox *box(QWidget *parent, const char *name, const QString &accessibleName, layout::Rect where,
-             const BoxLook &look, TextBox *made = nullptr);
+TextBox *box(layout::Sheet &sheet, QWidget *parent, const char *name, const QString &accessibleName,
+             layout::Rect where, const BoxLook &look, TextBox *made = nullptr);
 
 // A control that is disabled for input's sake only keeps the colours it has
 // when enabled.

@@ -3,11 +3,11 @@
 
 #include "exercise/exercise_window.h"
 
+#include "core/random.h"
 #include "exercise/controls.h"
 #include "exercise/flat_button.h"
 #include "exercise/outcome_banner.h"
 #include "exercise/pool_box.h"
-#include "exercise/random.h"
 #include "exercise/score_board.h"
 #include "exercise/text_box.h"
 
@@ -56,17 +56,26 @@ constexpr std::uint32_t kMenuFill = 0x0000C000;
 
 constexpr Font kInstructionFont{Face::SansSerif, 8.25};
 
+// A box's text is set only when it changes: the box then keeps its cursor
+// and tells assistive technology nothing new.
+void showNumber(TextBox *box, std::optional<int> number)
+{
+    const QString text = number ? pool::text(*number) : QString();
+    if (box->text() != text)
+        box->setText(text);
+}
+
 } // namespace
 
-ExerciseWindow::ExerciseWindow(const ExerciseLayout &l, QWidget *parent) : QWidget(parent, Qt::Window)
+ExerciseWindow::ExerciseWindow(const ExerciseLayout &l, const rules::Rule &rule, QWidget *parent)
+    : ScaledWindow(l.clientArea, parent), m_rule(rule)
 {
     setWindowTitle(QString::fromUtf16(l.caption));
-    resize(layout::toPixels(l.clientArea));
 
     for (int k = 1; k <= kPoolSize; ++k) {
         const Rect where{{l.pool.x + kPoolStep * (k - 1), l.pool.y}, kPoolBox};
         auto *box = new PoolBox;
-        controls::box(this, qPrintable(u"Text%1"_s.arg(k)), u"Numero %1"_s.arg(k), where,
+        controls::box(sheet(), this, qPrintable(u"Text%1"_s.arg(k)), u"Numero %1"_s.arg(k), where,
                       {.font = kPoolFont, .shows = pool::everyText()}, box);
         // The numbers keep their blue while the window is in the background;
         // a locked pool greys them like any disabled box.
@@ -78,34 +87,36 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout &l, QWidget *parent) : QWidg
         m_pool[static_cast<std::size_t>(k - 1)] = box;
     }
 
-    Text13 = controls::box(this, "Text13", u"Primo numero"_s, {l.firstSlot, kSlot},
-                           {kSlotFont, kFirstSlotFill, kSlotText, pool::everyText()});
-    Text14 = controls::box(this, "Text14", u"Secondo numero"_s, {l.secondSlot, kSlot},
-                           {kSlotFont, kSecondSlotFill, kSlotText, pool::everyText()});
-    for (TextBox *slot : {Text13, Text14}) {
+    m_firstSlot = controls::box(sheet(), this, "Text13", u"Primo numero"_s, {l.firstSlot, kSlot},
+                                {kSlotFont, kFirstSlotFill, kSlotText, pool::everyText()});
+    m_secondSlot = controls::box(sheet(), this, "Text14", u"Secondo numero"_s, {l.secondSlot, kSlot},
+                                 {kSlotFont, kSecondSlotFill, kSlotText, pool::everyText()});
+    for (TextBox *slot : {m_firstSlot, m_secondSlot}) {
         QPalette palette = slot->palette();
         controls::sameLookWhenDisabled(palette);
         slot->setPalette(palette);
         slot->setEnabled(false);
     }
 
-    Text15 = controls::box(this, "Text15", u"Esito"_s, l.banner,
-                           {kBannerFont, kBannerFill, kBannerText, {u"ESATTO!!"_s, u"ERRATO!!"_s}}, new OutcomeBanner);
-    Text15->setVisible(false);
+    m_banner = controls::box(sheet(), this, "Text15", u"Esito"_s, l.banner,
+                             {kBannerFont, kBannerFill, kBannerText, {u"ESATTO!!"_s, u"ERRATO!!"_s}},
+                             new OutcomeBanner);
+    m_banner->setVisible(false);
 
-    Command1 = controls::button(this, "Command1", u"Ok"_s, u"Ok"_s, {l.ok, kOk}, kOkFont, kOkFill);
-    Command2 = controls::button(this, "Command2", u"Ancora"_s, u"Ancora"_s, {l.ancora, kAncora}, kAncoraFont, kAncoraFill);
-    Command3 = controls::button(this, "Command3", u"Menu"_s, u"Menu"_s, {l.menu, kMenu}, kMenuFont, kMenuFill);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, &ExerciseWindow::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &ExerciseWindow::Command3_Click);
+    m_okButton = controls::button(sheet(), this, "Command1", u"Ok"_s, u"Ok"_s, {l.ok, kOk}, kOkFont, kOkFill);
+    m_ancoraButton = controls::button(sheet(), this, "Command2", u"Ancora"_s, u"Ancora"_s, {l.ancora, kAncora}, kAncoraFont,
+                                      kAncoraFill);
+    m_menuButton = controls::button(sheet(), this, "Command3", u"Menu"_s, u"Menu"_s, {l.menu, kMenu}, kMenuFont, kMenuFill);
+    connect(m_okButton, &QPushButton::clicked, this, &ExerciseWindow::Command1_Click);
+    connect(m_ancoraButton, &QPushButton::clicked, this, &ExerciseWindow::Command2_Click);
+    connect(m_menuButton, &QPushButton::clicked, this, &ExerciseWindow::Command3_Click);
 
-    Frame1 = new ScoreBoard(l.scoreBoard, this);
+    m_board = new ScoreBoard(l.scoreBoard, sheet(), this);
 
-    Label5 = controls::label(this, "Label5", QString::fromUtf16(l.instructionText), l.instructions, kInstructionFont,
-                             Qt::AlignLeft | Qt::AlignTop, true);
+    m_instructions = controls::label(sheet(), this, "Label5", QString::fromUtf16(l.instructionText), l.instructions,
+                                     kInstructionFont, Qt::AlignLeft | Qt::AlignTop, true);
     // A screen reader reads the instructions with the window's title.
-    setAccessibleDescription(Label5->text());
+    setAccessibleDescription(m_instructions->text());
 }
 
 ExerciseWindow::~ExerciseWindow() = default;
@@ -118,8 +129,10 @@ void ExerciseWindow::setFocusOrder(std::initializer_list<FocusStop> order)
             chain.push_back(stop.control);
             continue;
         }
-        for (int i = 0; i < kPoolSize; ++i)
-            chain.push_back(stop.row == PoolRow::LeftToRight ? Text(i + 1) : Text(kPoolSize - i));
+        for (int i = 0; i < kPoolSize; ++i) {
+            const int k = stop.row == PoolRow::LeftToRight ? i : kPoolSize - 1 - i;
+            chain.push_back(m_pool[static_cast<std::size_t>(k)]);
+        }
     }
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
@@ -146,10 +159,11 @@ void ExerciseWindow::closeEvent(QCloseEvent *event)
     Command3_Click();
 }
 
+// The counts start at zero with the round; the first row is dealt from a
+// generator seeded afresh.
 void ExerciseWindow::Load()
 {
     shared_random::seedFromTimeOfDay();
-    Frame1->ResetCounts();
     GeneratePool();
 }
 
@@ -158,9 +172,8 @@ void ExerciseWindow::GeneratePool()
     pool::Draws draws{};
     for (double &draw : draws)
         draw = shared_random::next();
-    const pool::Row PoolText = pool::deal(draws);
-    for (int k = 1; k <= kPoolSize; ++k)
-        Text(k)->setText(PoolText[static_cast<std::size_t>(k - 1)]);
+    m_round.deal(pool::deal(draws));
+    showPool();
 }
 
 void ExerciseWindow::Command2_Click()
@@ -181,61 +194,71 @@ void ExerciseWindow::Command3_Click()
 void ExerciseWindow::PickNumber(int k)
 {
     // A box emptied by a pick has nothing to give: the click is no pick.
-    if (Text(k)->text().isEmpty())
+    if (!m_round.number(k))
         return;
     LockPool();
-    PickCount = static_cast<std::int16_t>(PickCount + 1);
-    if (PickCount == 1) {
-        // A pair kept in the schema after a wrong answer goes back to the
-        // pool when the pupil starts a new one, instead of being lost.
-        if (PairInSchema())
-            ReturnPicks();
-        FirstPick = static_cast<std::int16_t>(k);
-        Text13->setText(Text(k)->text());
-        Text(k)->setText(QString());
-    }
-    if (PickCount == 2) {
-        SecondPick = static_cast<std::int16_t>(k);
-        Text14->setText(Text(k)->text());
-        Text(k)->setText(QString());
-        PickCount = 0;
-        LockPool();
+    const Round::Pick pick = m_round.pick(k);
+    showPool();
+    showSchema();
+    // After a second pick the pool stays locked until "Ok".
+    if (pick == Round::Pick::Second)
         return;
-    }
     Pause();
     UnlockPool();
 }
 
 void ExerciseWindow::Pause()
 {
-    PauseStart.start();
-    pausing::waitOut(PauseStart);
+    m_pauseStart.start();
+    pausing::waitOut(m_pauseStart);
 }
 
-// Each slot's number goes back to the box it came from. An empty slot has
-// nothing to give back, and a box that "Ancora" has dealt a new number in
-// the meantime keeps it: the old number went with the old row.
 void ExerciseWindow::ReturnPicks()
 {
-    auto giveBack = [this](int k, const TextBox *slot) {
-        // 0 names no box: no pair has been picked yet.
-        if (k >= 1 && k <= kPoolSize && !slot->text().isEmpty() && Text(k)->text().isEmpty())
-            Text(k)->setText(slot->text());
-    };
-    giveBack(FirstPick, Text13);
-    giveBack(SecondPick, Text14);
-    Text13->clear();
-    Text14->clear();
+    m_round.returnPicks();
+    showPool();
+    showSchema();
 }
 
-bool ExerciseWindow::PairInSchema() const
+void ExerciseWindow::useUpPair()
 {
-    return !Text13->text().isEmpty() && !Text14->text().isEmpty();
+    m_round.useUpPair();
+    showSchema();
 }
 
-bool ExerciseWindow::Judging() const
+void ExerciseWindow::Command1_Click()
 {
-    return !Text15->isHidden();
+    // "Ok" judges only a whole pair, and only once.
+    if (judging() || !m_round.pairInSchema())
+        return;
+    // No pick may land in the schema while the answer is judged.
+    LockPool();
+    const Outcome outcome = m_round.judge(m_rule, answer()).value_or(Outcome{});
+    if (outcome.right)
+        RecordRight();
+    else
+        RecordWrong();
+    Pause();
+    // A wrong pair goes back where it came from, for another try, unless the
+    // exercise keeps it in the schema for the answer to be corrected.
+    if (!outcome.right && !outcome.keepPair)
+        ReturnPicks();
+    Pause();
+    if (outcome.right)
+        useUpPair();
+    HideBanner();
+    UnlockPool();
+    answerDone(outcome);
+    UpdatePercentages();
+}
+
+void ExerciseWindow::answerDone(const Outcome &)
+{
+}
+
+bool ExerciseWindow::judging() const
+{
+    return !m_banner->isHidden();
 }
 
 void ExerciseWindow::LockPool()
@@ -262,29 +285,41 @@ void ExerciseWindow::UnlockPool()
 
 void ExerciseWindow::RecordRight()
 {
-    Frame1->RecordRight();
-    ShowBanner(u"ESATTO!!"_s);
+    m_board->showRight(m_round.score());
+    showBanner(u"ESATTO!!"_s);
 }
 
 void ExerciseWindow::RecordWrong()
 {
-    Frame1->RecordWrong();
-    ShowBanner(u"ERRATO!!"_s);
+    m_board->showWrong(m_round.score());
+    showBanner(u"ERRATO!!"_s);
 }
 
 // The text first, so the banner never shows the last outcome's.
-void ExerciseWindow::ShowBanner(const QString &outcome)
+void ExerciseWindow::showBanner(const QString &outcome)
 {
-    Text15->setText(outcome);
-    Text15->setVisible(true);
+    m_banner->setText(outcome);
+    m_banner->setVisible(true);
 }
 
 void ExerciseWindow::HideBanner()
 {
-    Text15->setVisible(false);
+    m_banner->setVisible(false);
 }
 
 void ExerciseWindow::UpdatePercentages()
 {
-    Frame1->UpdatePercentages();
+    m_board->showPercentages(m_round.score());
+}
+
+void ExerciseWindow::showPool()
+{
+    for (int k = 1; k <= kPoolSize; ++k)
+        showNumber(m_pool[static_cast<std::size_t>(k - 1)], m_round.number(k));
+}
+
+void ExerciseWindow::showSchema()
+{
+    showNumber(m_firstSlot, m_round.first());
+    showNumber(m_secondSlot, m_round.second());
 }

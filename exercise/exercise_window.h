@@ -5,17 +5,16 @@
 
 // The common shape of the five exercise windows: the pool of twelve numbers,
 // the two-slot schema, the outcome banner and the score board, with the
-// operations that every exercise takes around picking and judging. Each
-// exercise supplies its own "Ok" (Command1_Click) from these steps.
+// steps that every exercise takes around picking and judging. The window
+// shows the round it holds and runs the pauses; "Ok" is one sequence here,
+// and each exercise gives its rule and its answer.
 
-#include "exercise/deal.h"
+#include "core/round.h"
 #include "exercise/layout.h"
 #include "exercise/pause.h"
-
-#include <QWidget>
+#include "exercise/scaled_window.h"
 
 #include <array>
-#include <cstdint>
 #include <initializer_list>
 
 class FlatButton;
@@ -40,7 +39,7 @@ struct ExerciseLayout {
     const char16_t *instructionText;
 };
 
-class ExerciseWindow : public QWidget
+class ExerciseWindow : public ScaledWindow
 {
     Q_OBJECT
 public:
@@ -48,36 +47,24 @@ public:
 
     ~ExerciseWindow() override;
 
+    // The round this window shows: the pool, the schema, the picks and the score.
+    const Round &round() const { return m_round; }
+
 signals:
     // "Menu" has hidden this window; the start menu comes back.
     void menuRequested();
 
 protected:
-    explicit ExerciseWindow(const ExerciseLayout &layout, QWidget *parent = nullptr);
+    ExerciseWindow(const ExerciseLayout &layout, const rules::Rule &rule, QWidget *parent = nullptr);
 
-    // "Ok": each exercise judges and then takes its own steps.
-    virtual void Command1_Click() = 0;
+    // What the pupil answers with besides the pair; none by default.
+    virtual rules::Answer answer() const { return {}; }
+    // The last step of an answer before the percentages, for the exercise's
+    // own answer control; nothing by default.
+    virtual void answerDone(const Outcome &outcome);
 
     virtual void LockPool();
     virtual void UnlockPool();
-
-    void Load();
-    void GeneratePool();
-    void PickNumber(int k);
-    void Pause();
-    void ReturnPicks();
-
-    void RecordRight();
-    void RecordWrong();
-    void HideBanner();
-    void UpdatePercentages();
-
-    // "Ok" judges only a whole pair, and only once: from the judgement until
-    // the banner hides, the answer is being judged.
-    bool PairInSchema() const;
-    bool Judging() const;
-
-    PoolBox *Text(int k) const { return m_pool[static_cast<std::size_t>(k - 1)]; }
 
     // A window's keyboard focus order: controls, and the pool row taken
     // either way along. The first one holds the focus when the window opens.
@@ -93,30 +80,43 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
-    // Controls
-    TextBox *Text13 = nullptr;      // first slot
-    TextBox *Text14 = nullptr;      // second slot
-    TextBox *Text15 = nullptr;      // outcome banner
-    FlatButton *Command1 = nullptr; // "Ok"
-    FlatButton *Command2 = nullptr; // "Ancora"
-    FlatButton *Command3 = nullptr; // "Menu"
-    ScoreBoard *Frame1 = nullptr;   // score board, with Text16 to Text19
-    QLabel *Label5 = nullptr;       // instructions
+    FlatButton *m_okButton = nullptr;      // Command1
+    FlatButton *m_ancoraButton = nullptr;  // Command2
+    FlatButton *m_menuButton = nullptr;    // Command3
 
 private:
-    void Command2_Click();
-    void Command3_Click();
-    void ShowBanner(const QString &outcome);
+    void Load();
+    void GeneratePool();
+    void PickNumber(int k);
+    void Pause();
+    void ReturnPicks();
+    void RecordRight();
+    void RecordWrong();
+    void HideBanner();
+    void UpdatePercentages();
+
+    void Command1_Click();   // "Ok"
+    void Command2_Click();   // "Ancora"
+    void Command3_Click();   // "Menu"
+
+    // From the judgement until the banner hides, the answer is being judged.
+    bool judging() const;
+    void showBanner(const QString &outcome);
+    // A right pair leaves the schema; its boxes stay empty until "Ancora".
+    void useUpPair();
+    // The boxes show what the round holds.
+    void showPool();
+    void showSchema();
+
+    const rules::Rule &m_rule;
+    Round m_round;
+    bool m_loaded = false;
+    pausing::PauseClock m_pauseStart;
 
     std::array<PoolBox *, kPoolSize> m_pool{};  // Text1 to Text12
-    bool m_loaded = false;
-
-    // Picking
-    std::int16_t PickCount = 0;
-    std::int16_t FirstPick = 0;
-    std::int16_t SecondPick = 0;
-    pausing::PauseClock PauseStart;
-
-    // Reads the picking state for the tests; defined in the tests only.
-    friend class WindowProbe;
+    TextBox *m_firstSlot = nullptr;              // Text13
+    TextBox *m_secondSlot = nullptr;             // Text14
+    TextBox *m_banner = nullptr;                 // Text15
+    ScoreBoard *m_board = nullptr;               // Frame1, with Text16 to Text19
+    QLabel *m_instructions = nullptr;            // Label5
 };

@@ -14,8 +14,6 @@ class FlatButton : public QPushButton
 public:
     FlatButton(const QString &caption, const QColor &fill, QWidget *parent = nullptr);
 
-    QColor fill() const { return m_fill; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -3,14 +3,19 @@
 
 #include "exercise/focus_mark.h"
 
+#include "exercise/layout.h"
+
 #include <QPainter>
 #include <QPen>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace focus_mark {
 
 namespace {
-constexpr int kWidth = 2;  // pixels, before high-DPI scaling
+constexpr int kWidth = 2;  // pixels at 100 %, before high-DPI scaling
 constexpr int kDash = 3;   // dash length, in pen widths
 constexpr int kInset = 1;  // from the control's edge
 } // namespace
@@ -20,19 +25,27 @@ bool shown(const QWidget *control)
     return control->hasFocus() && control->window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
-void draw(QPainter &painter, const QRect &area)
+int width(const QWidget *control)
 {
+    return std::max(1, int(std::lround(kWidth * layout::factorOf(control))));
+}
+
+void draw(QPainter &painter, const QWidget *control)
+{
+    const double factor = layout::factorOf(control);
+    const int pen = width(control);
+    const double inset = std::lround(kInset * factor) + pen / 2.0;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
-    // The pen is centred on the path: this keeps both pixels of its width
-    // inside the area.
-    const QRectF path = QRectF(area).adjusted(kInset + kWidth / 2.0, kInset + kWidth / 2.0,
-                                              -(kInset + kWidth / 2.0), -(kInset + kWidth / 2.0));
-    QPen white(Qt::white, kWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    // The pen is centred on the path: this keeps the whole of its width
+    // inside the control.
+    const QRectF path = QRectF(control->rect()).adjusted(inset, inset, -inset, -inset);
+    QPen white(Qt::white, pen, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     painter.setPen(white);
     painter.drawRect(path);
-    QPen black(Qt::black, kWidth, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    // Dash lengths are in pen widths, so they grow with the pen.
+    QPen black(Qt::black, pen, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
     black.setDashPattern({double(kDash), double(kDash)});
     painter.setPen(black);
     painter.drawRect(path);

@@ -18,8 +18,12 @@ namespace focus_mark {
 // the mouse never sees it.
 bool shown(const QWidget *control);
 
-// A frame of black and white dashes just inside `area`: whatever the fill
-// under it, one of the two colours stands out from it by at least 4.5 to 1.
-void draw(QPainter &painter, const QRect &area);
+// How wide the mark is on `control`, in pixels: it grows with the zoom.
+int width(const QWidget *control);
+
+// A frame of black and white dashes just inside `control`'s rectangle:
+// whatever the fill under it, one of the two colours stands out from it by
+// at least 4.5 to 1.
+void draw(QPainter &painter, const QWidget *control);
 
 } // namespace focus_mark

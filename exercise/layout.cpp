@@ -3,25 +3,30 @@
 
 #include "exercise/layout.h"
 
+#include <QFontDatabase>
+#include <QVariant>
+#include <QStringList>
+
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace layout {
 
-int toPixels(int twips)
+int toPixels(int twips, double factor)
 {
-    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+    return static_cast<int>(std::lround(twips * factor / kTwipsPerPixel));
 }
 
-QSize toPixels(Size size)
+QSize toPixels(Size size, double factor)
 {
-    return {toPixels(size.width), toPixels(size.height)};
+    return {toPixels(size.width, factor), toPixels(size.height, factor)};
 }
 
-QRect toPixels(Rect rect)
+QRect toPixels(Rect rect, double factor)
 {
-    return {toPixels(rect.at.x), toPixels(rect.at.y), toPixels(rect.size.width), toPixels(rect.size.height)};
+    return {toPixels(rect.at.x, factor), toPixels(rect.at.y, factor), toPixels(rect.size.width, factor),
+            toPixels(rect.size.height, factor)};
 }
 
 QColor bgr(std::uint32_t value)
@@ -30,29 +35,134 @@ QColor bgr(std::uint32_t value)
 }
 
 namespace {
-const char *familyOf(Face face)
+
+// The faces the windows are drawn for, each with the faces of the same
+// widths that stand in for it, nearest first: Liberation Sans and Arimo have
+// the metrics of Arial, and Liberation Sans is also the nearest widely
+// installed match for MS Sans Serif at these sizes. Microsoft Sans Serif is
+// MS Sans Serif drawn in outlines, which every size and zoom needs.
+const QStringList &sameWidths(Face face)
 {
-    return face == Face::Arial ? "Arial" : "MS Sans Serif";
+    static const QStringList arial{u"Arial"_s, u"Liberation Sans"_s, u"Arimo"_s};
+    static const QStringList sansSerif{u"Microsoft Sans Serif"_s, u"MS Sans Serif"_s, u"Liberation Sans"_s,
+                                       u"Arimo"_s};
+    return face == Face::Arial ? arial : sansSerif;
 }
+
+// Wider faces that still look close, for a machine with none of those.
+const QStringList kStandIns{u"Helvetica"_s, u"DejaVu Sans"_s};
+
+// The first of the faces that the machine has, asked for by its own name:
+// through Qt's substitution every font would first be matched, and fail,
+// under the name the tables give.
+QString familyFor(Face face)
+{
+    // Looked up in the list of the installed families: asking Qt whether
+    // it has a family makes it resolve the name as an alias first, which
+    // costs as much as the whole start of the program.
+    static const auto firstInstalled = [](Face f) {
+        const QStringList installed = QFontDatabase::families();
+        for (const QStringList *list : {&sameWidths(f), &kStandIns}) {
+            for (const QString &family : *list) {
+                if (installed.contains(family))
+                    return family;
+            }
+        }
+        return sameWidths(f).constFirst();
+    };
+    static const QString arial = firstInstalled(Face::Arial);
+    static const QString sansSerif = firstInstalled(Face::SansSerif);
+    return face == Face::Arial ? arial : sansSerif;
+}
+
 } // namespace
 
-QFont toFont(Font font)
+QFont toFont(Font font, double factor)
 {
-    QFont f(QString::fromLatin1(familyOf(font.face)));
-    f.setPointSizeF(font.points);
+    QFont f(familyFor(font.face));
+    f.setPointSizeF(font.points * factor);
     f.setBold(true);
     f.setStyleHint(QFont::SansSerif);
     return f;
 }
 
-void installFontSubstitutes()
+bool hasDesignedWidths(const QFont &font)
 {
-    // Liberation Sans has the metrics of Arial; it is also the nearest
-    // widely installed match for MS Sans Serif, a sans serif of the same
-    // width at these sizes.
-    const QStringList fallbacks{u"Liberation Sans"_s, u"Arimo"_s, u"Helvetica"_s, u"DejaVu Sans"_s};
-    QFont::insertSubstitutions(u"Arial"_s, fallbacks);
-    QFont::insertSubstitutions(u"MS Sans Serif"_s, QStringList{u"Microsoft Sans Serif"_s} + fallbacks);
+    return sameWidths(Face::Arial).contains(font.family()) || sameWidths(Face::SansSerif).contains(font.family());
+}
+
+namespace {
+
+constexpr char kPlace[] = "numeri_twips";
+constexpr char kFactor[] = "numeri_factor";
+constexpr double kSmallestShare = 0.6;  // of the size a control asks for
+constexpr double kShrinkStep = 0.25;    // points, at 100 %
+
+} // namespace
+
+double factorOf(const QWidget *control)
+{
+    const QVariant factor = control ? control->window()->property(kFactor) : QVariant();
+    return factor.isValid() ? factor.toDouble() : 1.0;
+}
+
+void setFactorOf(QWidget *window, double factor)
+{
+    window->setProperty(kFactor, factor);
+}
+
+void Sheet::place(QWidget *control, Rect where, std::optional<Font> font, Fits fits)
+{
+    control->setProperty(kPlace, QRect(where.at.x, where.at.y, where.size.width, where.size.height));
+    m_rows.push_back({control, where, font, std::move(fits)});
+    lay(m_rows.back());
+}
+
+void Sheet::apply(const Scale &scale)
+{
+    m_scale = scale;
+    for (const Row &row : m_rows)
+        lay(row);
+}
+
+std::optional<Rect> Sheet::placeOf(const QWidget *control)
+{
+    const QVariant place = control->property(kPlace);
+    if (!place.isValid())
+        return std::nullopt;
+    const QRect r = place.toRect();
+    return Rect{{r.x(), r.y()}, {r.width(), r.height()}};
+}
+
+QSize Sheet::unscaledSize(const QWidget *control)
+{
+    const std::optional<Rect> place = placeOf(control);
+    return place ? toPixels(place->size) : QSize();
+}
+
+// The window's own controls move with the origin; those of the score board
+// stay where they are within it.
+void Sheet::lay(const Row &row) const
+{
+    QWidget *control = row.control;
+    if (!control)
+        return;
+    QRect where = toPixels(row.where, m_scale.factor);
+    if (control->parentWidget() && control->parentWidget()->isWindow())
+        where.translate(m_scale.origin);
+    control->setGeometry(where);
+    if (!row.font)
+        return;
+    QFont f = toFont(*row.font, m_scale.factor);
+    // A wider face that stands in makes the text smaller, a little at a
+    // time, as far as needed and no further than a share of its size.
+    if (row.fits && !hasDesignedWidths(f)) {
+        const double asked = f.pointSizeF();
+        const double step = kShrinkStep * m_scale.factor;
+        while (!row.fits(f) && f.pointSizeF() - step >= asked * kSmallestShare)
+            f.setPointSizeF(f.pointSizeF() - step);
+    }
+    control->setFont(f);
 }
 
 } // namespace layout

@@ -5,39 +5,95 @@
 
 // Geometry is written in twips (1/1440 inch), the unit of every window's
 // layout table; toPixels() is the one place that knows how twips map to
-// Qt's device-independent pixels. High-DPI scaling is left to Qt.
+// Qt's device-independent pixels, at a window's zoom. Qt's high-DPI scaling
+// comes on top of that.
+
+#include "numeri_facts.h"
 
 #include <QColor>
 #include <QFont>
+#include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QWidget>
 
-#include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace layout {
 
-constexpr double kTwipsPerPixel = 15.0; // 1440 twips per inch at 96 dpi
+constexpr double kTwipsPerPixel = facts::kTwipsPerPixel;
 
 struct Point { int x = 0; int y = 0; };
 struct Size  { int width = 0; int height = 0; };
 struct Rect  { Point at; Size size; };
 
-int toPixels(int twips);
-QSize toPixels(Size size);
-QRect toPixels(Rect rect);
+// How large a window is drawn: `factor` times its table (1 at 100 %), its
+// own controls moved right and down by `origin` pixels (full screen centres
+// the table on the screen).
+struct Scale {
+    double factor = 1.0;
+    QPoint origin;
+    friend bool operator==(const Scale &, const Scale &) = default;
+};
+
+int toPixels(int twips, double factor = 1.0);
+QSize toPixels(Size size, double factor = 1.0);
+QRect toPixels(Rect rect, double factor = 1.0);
 
 // Colours are written as 0x00BBGGRR, red in the low byte.
 QColor bgr(std::uint32_t value);
 
-// Fonts are bold throughout.
+// Fonts are bold throughout. A face the machine lacks is stood in for by
+// one of the same widths, or else by a close sans serif.
 enum class Face { SansSerif, Arial };
 struct Font { Face face = Face::SansSerif; double points = 8.25; };
-QFont toFont(Font font);
+QFont toFont(Font font, double factor = 1.0);
 
-// Registers the fallbacks for the two faces the windows ask for, so that a
-// machine without them gets a close sans serif of similar width.
-void installFontSubstitutes();
+// Whether `font` has the widths the layout tables were drawn for: every
+// text then fits its box by design.
+bool hasDesignedWidths(const QFont &font);
+
+// The factor a control's window is drawn at now (1 at 100 %), for what is
+// drawn in pixels rather than laid out from the table: frames, marks, pens.
+double factorOf(const QWidget *control);
+void setFactorOf(QWidget *window, double factor);
+
+// The controls of one window, each with its row of the window's table. The
+// window lays them all out again whenever its scale changes.
+class Sheet
+{
+public:
+    // Whether the control's text fits it at a font, for a face of other
+    // widths than the tables'; the font is then made smaller until it does.
+    using Fits = std::function<bool(const QFont &)>;
+
+    // `control` at `where` within its parent (the window, or the score
+    // board), in `font`; laid out at once at the sheet's scale.
+    void place(QWidget *control, Rect where, std::optional<Font> font = std::nullopt, Fits fits = {});
+    void apply(const Scale &scale);
+    const Scale &scale() const { return m_scale; }
+
+    // Where `control` was placed, in twips; nothing if it is not placed.
+    static std::optional<Rect> placeOf(const QWidget *control);
+    // The size `control` has at 100 %; an empty size if it is not placed.
+    static QSize unscaledSize(const QWidget *control);
+
+private:
+    struct Row {
+        QPointer<QWidget> control;
+        Rect where;
+        std::optional<Font> font;
+        Fits fits;
+    };
+    void lay(const Row &row) const;
+
+    std::vector<Row> m_rows;
+    Scale m_scale;
+};
 
 } // namespace layout

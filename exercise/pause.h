@@ -7,11 +7,13 @@
 // handles every window event that arrives, so clicks made during a pause run
 // their handlers at once, nested inside it.
 
+#include "numeri_facts.h"
+
 #include <QElapsedTimer>
 
 namespace pausing {
 
-constexpr double kSeconds = 0.3;
+constexpr double kSeconds = facts::kPauseMs / 1000.0;
 
 // When a window's latest pause began, on a clock that neither wraps nor
 // jumps back. Each window has its own; a pause that starts inside another

@@ -75,6 +75,6 @@ void PoolBox::paintEvent(QPaintEvent *event)
     TextBox::paintEvent(event);
     if (focus_mark::shown(this)) {
         QPainter painter(this);
-        focus_mark::draw(painter, rect());
+        focus_mark::draw(painter, this);
     }
 }

@@ -4,7 +4,6 @@
 #include "exercise/score_board.h"
 
 #include "exercise/controls.h"
-
 #include "exercise/text_box.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -42,12 +41,11 @@ QString percentText(double value)
 
 } // namespace
 
-ScoreBoard::ScoreBoard(layout::Point at, QWidget *parent) : QGroupBox(u"Esito"_s, parent)
+ScoreBoard::ScoreBoard(layout::Point at, layout::Sheet &sheet, QWidget *parent) : QGroupBox(u"Esito"_s, parent)
 {
     setObjectName(u"Frame1"_s);
     setAccessibleName(u"Esito"_s);
-    setGeometry(layout::toPixels(Rect{at, kFrame}));
-    setFont(layout::toFont(kFrameFont));
+    sheet.place(this, Rect{at, kFrame}, kFrameFont);
     // Disabled only so that nothing on the board takes a click or the focus;
     // it is drawn as if enabled, so the figures are not greyed.
     QPalette look = palette();
@@ -55,45 +53,34 @@ ScoreBoard::ScoreBoard(layout::Point at, QWidget *parent) : QGroupBox(u"Esito"_s
     setPalette(look);
 
     for (const Caption &caption : kCaptions)
-        controls::label(this, caption.name, QString::fromUtf16(caption.text), caption.where, caption.font,
+        controls::label(sheet, this, caption.name, QString::fromUtf16(caption.text), caption.where, caption.font,
                         caption.alignment);
-    auto box = [this](const Box &row) {
+    auto box = [this, &sheet](const Box &row) {
         // A full percentage is the widest figure a box shows in a lesson.
-        return controls::box(this, row.name, QString::fromUtf16(row.accessibleName), row.where,
+        return controls::box(sheet, this, row.name, QString::fromUtf16(row.accessibleName), row.where,
                              {kScoreFont, row.fill, std::nullopt, {u"100"_s}});
     };
-    Text16 = box(kRightCount);
-    Text17 = box(kWrongCount);
-    Text18 = box(kRightPercent);
-    Text19 = box(kWrongPercent);
+    m_rightCount = box(kRightCount);
+    m_wrongCount = box(kWrongCount);
+    m_rightPercent = box(kRightPercent);
+    m_wrongPercent = box(kWrongPercent);
 
     setEnabled(false);
 }
 
-void ScoreBoard::ResetCounts()
+void ScoreBoard::showRight(const score::Score &score)
 {
-    RightCount = 0;
-    WrongCount = 0;
+    m_rightCount->setText(QString::number(score.right));
 }
 
-void ScoreBoard::RecordRight()
+// At its limit the wrong count stays where it is, and so does its box.
+void ScoreBoard::showWrong(const score::Score &score)
 {
-    RightCount += 1;
-    Text16->setText(QString::number(RightCount));
+    m_wrongCount->setText(QString::number(score.wrong));
 }
 
-void ScoreBoard::RecordWrong()
+void ScoreBoard::showPercentages(const score::Score &score)
 {
-    // At its limit the count stays where it is; the answer still counts as
-    // wrong in every other way.
-    WrongCount = score::addWrong(WrongCount);
-    Text17->setText(QString::number(WrongCount));
-}
-
-void ScoreBoard::UpdatePercentages()
-{
-    PercentRight = score::percentRight(RightCount, WrongCount);
-    PercentWrong = 100.0 - *PercentRight;
-    Text18->setText(percentText(*PercentRight));
-    Text19->setText(percentText(*PercentWrong));
+    m_rightPercent->setText(percentText(score.percentRight()));
+    m_wrongPercent->setText(percentText(score.percentWrong()));
 }

@@ -4,14 +4,12 @@
 #pragma once
 
 // The score board of an exercise window: the frame "Esito" with the right
-// and wrong counts and their percentages, and the counts themselves.
+// and wrong counts and their percentages, as bare digits ("7", "66").
 
+#include "core/score.h"
 #include "exercise/layout.h"
-#include "exercise/score.h"
 
 #include <QGroupBox>
-
-#include <optional>
 
 class TextBox;
 
@@ -19,29 +17,19 @@ class ScoreBoard : public QGroupBox
 {
     Q_OBJECT
 public:
-    // Frame1, with its top-left corner at `at` in the window.
-    ScoreBoard(layout::Point at, QWidget *parent);
+    // Frame1, with its top-left corner at `at` in the window, laid out with
+    // its controls on the window's sheet.
+    ScoreBoard(layout::Point at, layout::Sheet &sheet, QWidget *parent = nullptr);
 
-    // The Load step's part: both counts back to 0, the boxes left as they are.
-    void ResetCounts();
-    // Count an answer and show the new count; nothing else changes.
-    void RecordRight();
-    void RecordWrong();
-    // Both percentages again from the two counts, shown in their boxes.
-    void UpdatePercentages();
+    // One box each: a count box stays empty until its own count first rises.
+    void showRight(const score::Score &score);
+    void showWrong(const score::Score &score);
+    // Both percentages, from both counts as they are now.
+    void showPercentages(const score::Score &score);
 
 private:
-    TextBox *Text16 = nullptr;    // right count
-    TextBox *Text17 = nullptr;    // wrong count
-    TextBox *Text18 = nullptr;    // right percentage
-    TextBox *Text19 = nullptr;    // wrong percentage
-
-    score::RightCount RightCount = 0;
-    score::WrongCount WrongCount = 0;
-    std::optional<double> PercentRight;
-    std::optional<double> PercentWrong;
-
-    // Brings the counts near their limits for the tests, which have no
-    // time for thirty thousand answers; defined in the tests only.
-    friend class WindowProbe;
+    TextBox *m_rightCount = nullptr;    // Text16
+    TextBox *m_wrongCount = nullptr;    // Text17
+    TextBox *m_rightPercent = nullptr;  // Text18
+    TextBox *m_wrongPercent = nullptr;  // Text19
 };

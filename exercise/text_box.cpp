@@ -47,8 +47,12 @@ QRect TextBox::textRoom() const
 
 bool TextBox::fits(const QString &text, const QFont &font) const
 {
-    const QFontMetricsF metrics(font);
+    return fits(QFontMetricsF(font).horizontalAdvance(text), font);
+}
+
+bool TextBox::fits(qreal width, const QFont &font) const
+{
     const QRect room = textRoom();
     // One pixel more for the cursor.
-    return qRound(metrics.horizontalAdvance(text)) + 1 <= room.width() && metrics.height() <= room.height();
+    return qRound(width) + 1 <= room.width() && QFontMetricsF(font).height() <= room.height();
 }

@@ -17,8 +17,10 @@ public:
 
     // Where the box draws its text without scrolling it.
     QRect textRoom() const;
-    // Whether `text` shows whole in the box, at `font`.
+    // Whether `text`, or a text `width` pixels wide, shows whole in the box
+    // at `font`.
     bool fits(const QString &text, const QFont &font) const;
+    bool fits(qreal width, const QFont &font) const;
 
 protected:
     void focusInEvent(QFocusEvent *event) override;

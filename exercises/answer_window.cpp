@@ -4,8 +4,12 @@
 #include "exercises/answer_window.h"
 
 #include "exercise/controls.h"
+#include "exercise/keypad.h"
+#include "exercise/presentation.h"
 #include "exercise/text_box.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 
 using namespace Qt::Literals::StringLiterals;
@@ -21,35 +25,92 @@ constexpr layout::Font kEqualsFont{Face::SansSerif, 24};
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
 } // namespace
 
-AnswerWindow::AnswerWindow(const ExerciseLayout &common, const AnswerLayout &answer, const QString &operatorSign,
-                           QWidget *parent)
-    : ExerciseWindow(common, parent)
+AnswerWindow::AnswerWindow(const ExerciseLayout &common, const AnswerLayout &answer, const rules::Rule &rule,
+                           const QString &operatorSign, QWidget *parent)
+    : ExerciseWindow(common, rule, parent), m_clientArea(common.clientArea)
 {
-    controls::label(this, "Label6", u"("_s, answer.openFirst, kBracketFont, kLeft);
-    controls::label(this, "Label8", u")"_s, answer.closeFirst, kBracketFont, kLeft);
-    controls::label(this, "Label10", operatorSign, answer.operatorSign, answer.operatorFont, answer.operatorAlignment);
-    controls::label(this, "Label7", u"("_s, answer.openSecond, kBracketFont, kLeft);
-    // ")(" is wider than its box by design: the second slot covers the rest.
-    controls::label(this, "Label9", u")("_s, answer.closeSecond, kBracketFont, kLeft, false, controls::Fit::None);
-    controls::label(this, "Label11", u"="_s, answer.equals, kEqualsFont, kLeft);
-    // The widest result of two pool numbers: -99 - 99.
-    Text20 = controls::box(this, "Text20", u"Risposta"_s, answer.answerBox,
-                           {kAnswerFont, kAnswerFill, answer.answerText, {u"-198"_s}});
+    QLabel *signs[] = {
+        controls::label(sheet(), this, "Label6", u"("_s, answer.openFirst, kBracketFont, kLeft),
+        controls::label(sheet(), this, "Label8", u")"_s, answer.closeFirst, kBracketFont, kLeft),
+        controls::label(sheet(), this, "Label10", operatorSign, answer.operatorSign, answer.operatorFont,
+                        answer.operatorAlignment),
+        controls::label(sheet(), this, "Label7", u"("_s, answer.openSecond, kBracketFont, kLeft),
+        // ")(" is wider than its box by design: the second slot covers the rest.
+        controls::label(sheet(), this, "Label9", u")("_s, answer.closeSecond, kBracketFont, kLeft, false, controls::Fit::None),
+        controls::label(sheet(), this, "Label11", u"="_s, answer.equals, kEqualsFont, kLeft),
+    };
     // The signs of the schema sit a few twips into the boxes beside them;
-    // the boxes stay whole on top.
-    Text13->raise();
-    Text14->raise();
-    Text20->raise();
+    // the boxes stay whole on top. Lowered last one first, the signs keep
+    // their own order among themselves.
+    for (auto sign = std::rbegin(signs); sign != std::rend(signs); ++sign)
+        (*sign)->lower();
+    // The widest result of two pool numbers: -99 - 99.
+    m_answerBox = controls::box(sheet(), this, "Text20", u"Risposta"_s, answer.answerBox,
+                                {kAnswerFont, kAnswerFill, answer.answerText, {u"-198"_s}});
+
+    m_keypad = new Keypad(sheet(), this, m_clientArea.width);
+    connect(m_keypad, &Keypad::typed, this, &AnswerWindow::typeIntoAnswer);
+}
+
+bool AnswerWindow::keypadShown() const
+{
+    return m_touched || (presentation() && presentation()->fullScreen());
+}
+
+layout::Size AnswerWindow::tableSize() const
+{
+    if (!keypadShown())
+        return m_clientArea;
+    return {m_clientArea.width + Keypad::kBandWidth, m_clientArea.height};
+}
+
+void AnswerWindow::aboutToLayOut()
+{
+    m_keypad->setVisible(keypadShown());
+}
+
+void AnswerWindow::tapped(QWidget *control)
+{
+    if (control != m_answerBox || m_touched)
+        return;
+    m_touched = true;
+    relayout();
+}
+
+// Sent to the answer box whatever has the focus, which then goes there: the
+// pupil sees the cursor where the next key will type.
+void AnswerWindow::typeIntoAnswer(int key, const QString &text)
+{
+    m_answerBox->setFocus(Qt::OtherFocusReason);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(m_answerBox, &press);
+    QApplication::sendEvent(m_answerBox, &release);
+}
+
+rules::Answer AnswerWindow::answer() const
+{
+    return {std::nullopt, m_answerBox->text()};
+}
+
+// A right answer leaves with its pair. A wrong one stays with the pair for
+// another try, selected, so that the correction is typed over it.
+void AnswerWindow::answerDone(const Outcome &outcome)
+{
+    if (outcome.right)
+        m_answerBox->clear();
+    else
+        selectAnswer();
 }
 
 void AnswerWindow::LockPool()
 {
     ExerciseWindow::LockPool();
-    SelectAnswer();
+    selectAnswer();
 }
 
-void AnswerWindow::SelectAnswer()
+void AnswerWindow::selectAnswer()
 {
-    Text20->setFocus(Qt::OtherFocusReason);
-    Text20->selectAll();
+    m_answerBox->setFocus(Qt::OtherFocusReason);
+    m_answerBox->selectAll();
 }

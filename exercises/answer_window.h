@@ -5,6 +5,8 @@
 
 #include "exercise/exercise_window.h"
 
+class Keypad;
+
 // What the two exercises in which the pupil types the result share: the
 // answer box Text20 and the signs of the schema, which reads
 // "( first ) op ( second ) = answer".
@@ -26,15 +28,32 @@ class AnswerWindow : public ExerciseWindow
 {
     Q_OBJECT
 protected:
-    AnswerWindow(const ExerciseLayout &common, const AnswerLayout &answer, const QString &operatorSign,
-                 QWidget *parent = nullptr);
+    AnswerWindow(const ExerciseLayout &common, const AnswerLayout &answer, const rules::Rule &rule,
+                 const QString &operatorSign, QWidget *parent = nullptr);
 
+    rules::Answer answer() const override;
+    void answerDone(const Outcome &outcome) override;
     // Each pick puts the focus into the answer box, so the pupil can type at once.
     void LockPool() override;
 
+    // The keypad stands beside the table in full screen, and once a finger
+    // has touched the answer box.
+    layout::Size tableSize() const override;
+    void aboutToLayOut() override;
+    void tapped(QWidget *control) override;
+
+    TextBox *m_answerBox = nullptr;  // Text20
+
+private:
+    bool keypadShown() const;
+    // A key of the keypad, into the answer box as the keyboard types it.
+    void typeIntoAnswer(int key, const QString &text);
+
     // The focus into the answer box with all its text selected: what the
     // pupil types next replaces the old answer instead of extending it.
-    void SelectAnswer();
+    void selectAnswer();
 
-    TextBox *Text20 = nullptr;  // answer box
+    layout::Size m_clientArea;
+    Keypad *m_keypad = nullptr;
+    bool m_touched = false;
 };

@@ -3,9 +3,8 @@
 
 #include "exercises/concordi.h"
 
+#include "core/rules.h"
 #include "exercise/flat_button.h"
-#include "exercise/text_box.h"
-#include "exercises/rules.h"
 
 namespace {
 constexpr ExerciseLayout kConcordiLayout{
@@ -25,32 +24,7 @@ constexpr ExerciseLayout kConcordiLayout{
 };
 } // namespace
 
-concordi::concordi(QWidget *parent) : ExerciseWindow(kConcordiLayout, parent)
+concordi::concordi(QWidget *parent) : ExerciseWindow(kConcordiLayout, rules::kConcordi, parent)
 {
-    setFocusOrder({Command1, PoolRow::LeftToRight, Command2, Command3});
-}
-
-void concordi::Command1_Click()
-{
-    if (Judging() || !PairInSchema())
-        return;
-    // No pick may land in the schema while the answer is judged.
-    LockPool();
-    if (rules::sameSign(Text13->text(), Text14->text())) {
-        // A right pair is used up: its boxes stay empty until "Ancora".
-        RecordRight();
-        Pause();
-        Pause();
-        Text13->clear();
-        Text14->clear();
-    } else {
-        // A wrong pair goes back where it came from, for another try.
-        RecordWrong();
-        Pause();
-        ReturnPicks();
-        Pause();
-    }
-    HideBanner();
-    UnlockPool();
-    UpdatePercentages();
+    setFocusOrder({m_okButton, PoolRow::LeftToRight, m_ancoraButton, m_menuButton});
 }

@@ -11,7 +11,4 @@ class concordi : public ExerciseWindow
     Q_OBJECT
 public:
     explicit concordi(QWidget *parent = nullptr);
-
-protected:
-    void Command1_Click() override;
 };

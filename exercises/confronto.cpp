@@ -5,9 +5,8 @@
 
 #include "exercise/controls.h"
 #include "exercise/flat_button.h"
-#include "exercise/read_number.h"
 #include "exercise/text_box.h"
-#include "exercises/rules.h"
+#include "core/rules.h"
 
 using namespace Qt::Literals::StringLiterals;
 using layout::Face;
@@ -36,78 +35,59 @@ constexpr layout::Font kSymbolBoxFont{Face::SansSerif, 18};
 constexpr std::uint32_t kSymbolBoxFill = 0x00C8D0D4;
 constexpr std::uint32_t kSymbolBoxText = 0x00000000;
 
-struct SymbolButton { const char *name; const char16_t *symbol; const char16_t *accessibleName; layout::Point at; std::uint32_t fill; };
+struct SymbolButton { const char *name; rules::Symbol symbol; const char16_t *accessibleName; layout::Point at; std::uint32_t fill; };
 constexpr layout::Size kSymbolButton{495, 375};
 constexpr layout::Font kSymbolButtonFont{Face::SansSerif, 13.5};
-const SymbolButton kSymbolButtons[] = {
-    {"Command4", u">", u"Maggiore", {960, 1440}, 0x000000FF},
-    {"Command5", u"<", u"Minore", {960, 1920}, 0x00FF8080},
-    {"Command6", u"=", u"Uguale", {960, 2400}, 0x0000C000},
+constexpr SymbolButton kSymbolButtons[] = {
+    {"Command4", rules::Symbol::Greater, u"Maggiore", {960, 1440}, 0x000000FF},
+    {"Command5", rules::Symbol::Less, u"Minore", {960, 1920}, 0x00FF8080},
+    {"Command6", rules::Symbol::Equal, u"Uguale", {960, 2400}, 0x0000C000},
 };
 } // namespace
 
-Confronto::Confronto(QWidget *parent) : ExerciseWindow(kConfrontoLayout, parent)
+Confronto::Confronto(QWidget *parent) : ExerciseWindow(kConfrontoLayout, rules::kConfronto, parent)
 {
-    Text20 = controls::box(this, "Text20", u"Simbolo"_s, kSymbolBox, {kSymbolBoxFont, kSymbolBoxFill, kSymbolBoxText, {u">"_s, u"<"_s, u"="_s}});
-    Text20->setFrame(false);
-    Text20->setEnabled(false);
+    m_symbolBox = controls::box(sheet(), this, "Text20", u"Simbolo"_s, kSymbolBox,
+                                {kSymbolBoxFont, kSymbolBoxFill, kSymbolBoxText, {u">"_s, u"<"_s, u"="_s}});
+    m_symbolBox->setFrame(false);
+    m_symbolBox->setEnabled(false);
 
-    FlatButton *buttons[3];
-    int i = 0;
-    for (const SymbolButton &row : kSymbolButtons) {
-        const QString symbol = QString::fromUtf16(row.symbol);
-        FlatButton *button = controls::button(this, row.name, symbol, QString::fromUtf16(row.accessibleName),
-                                       {row.at, kSymbolButton}, kSymbolButtonFont, row.fill);
-        connect(button, &QPushButton::clicked, this, [this, symbol] { ChooseSymbol(symbol); });
-        buttons[i++] = button;
+    for (std::size_t i = 0; i < std::size(kSymbolButtons); ++i) {
+        const SymbolButton &row = kSymbolButtons[i];
+        const rules::Symbol symbol = row.symbol;
+        m_symbolButtons[i] = controls::button(sheet(), this, row.name, rules::symbolText(symbol),
+                                              QString::fromUtf16(row.accessibleName), {row.at, kSymbolButton},
+                                              kSymbolButtonFont, row.fill);
+        connect(m_symbolButtons[i], &QPushButton::clicked, this, [this, symbol] { ChooseSymbol(symbol); });
     }
-    Command4 = buttons[0];
-    Command5 = buttons[1];
-    Command6 = buttons[2];
 
-    setFocusOrder({Command3, PoolRow::LeftToRight, Command1, Command2, Command4, Command5, Command6});
+    setFocusOrder({m_menuButton, PoolRow::LeftToRight, m_okButton, m_ancoraButton, m_symbolButtons[0],
+                   m_symbolButtons[1], m_symbolButtons[2]});
 }
 
-void Confronto::ChooseSymbol(const QString &symbol)
+void Confronto::ChooseSymbol(rules::Symbol symbol)
 {
-    Text20->setText(symbol);
-    Command4->setEnabled(false);
-    Command5->setEnabled(false);
-    Command6->setEnabled(false);
+    m_symbol = symbol;
+    m_symbolBox->setText(rules::symbolText(symbol));
+    for (FlatButton *button : m_symbolButtons)
+        button->setEnabled(false);
 }
 
 void Confronto::UnlockPool()
 {
-    Command4->setEnabled(true);
-    Command5->setEnabled(true);
-    Command6->setEnabled(true);
+    for (FlatButton *button : m_symbolButtons)
+        button->setEnabled(true);
     ExerciseWindow::UnlockPool();
 }
 
-void Confronto::Command1_Click()
+rules::Answer Confronto::answer() const
 {
-    if (Judging() || !PairInSchema())
-        return;
-    // No pick may land in the schema while the answer is judged.
-    LockPool();
-    CorrectSymbol = rules::correctSymbol(ReadNumber(Text13->text()), ReadNumber(Text14->text()));
-    if (Text20->text() == CorrectSymbol) {
-        RecordRight();
-        Pause();
-        Pause();
-        HideBanner();
-        UnlockPool();
-    } else {
-        RecordWrong();
-        Pause();
-        ReturnPicks();
-        Pause();
-        HideBanner();
-        UnlockPool();
-    }
-    // Used up or given back, the pair leaves the schema with its symbol.
-    Text13->clear();
-    Text14->clear();
-    Text20->clear();
-    UpdatePercentages();
+    return {m_symbol, {}};
+}
+
+// Right or wrong, the symbol leaves with the pair.
+void Confronto::answerDone(const Outcome &)
+{
+    m_symbol.reset();
+    m_symbolBox->clear();
 }

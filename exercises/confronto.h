@@ -5,6 +5,9 @@
 
 #include "exercise/exercise_window.h"
 
+#include <array>
+#include <optional>
+
 // Comparing two numbers with ">", "<" or "=".
 class Confronto : public ExerciseWindow
 {
@@ -13,16 +16,15 @@ public:
     explicit Confronto(QWidget *parent = nullptr);
 
 protected:
-    void Command1_Click() override;
+    rules::Answer answer() const override;
+    void answerDone(const Outcome &outcome) override;
+    // The symbol buttons take clicks again with the pool.
     void UnlockPool() override;
 
 private:
-    void ChooseSymbol(const QString &symbol);
+    void ChooseSymbol(rules::Symbol symbol);
 
-    TextBox *Text20 = nullptr;       // symbol box
-    FlatButton *Command4 = nullptr;  // ">"
-    FlatButton *Command5 = nullptr;  // "<"
-    FlatButton *Command6 = nullptr;  // "="
-
-    QString CorrectSymbol;
+    std::optional<rules::Symbol> m_symbol;       // the pupil's choice, shown in the symbol box
+    TextBox *m_symbolBox = nullptr;              // Text20
+    std::array<FlatButton *, 3> m_symbolButtons{};  // Command4 ">", Command5 "<", Command6 "="
 };

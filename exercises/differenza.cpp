@@ -3,10 +3,9 @@
 
 #include "exercises/differenza.h"
 
+#include "core/rules.h"
 #include "exercise/flat_button.h"
-#include "exercise/read_number.h"
 #include "exercise/text_box.h"
-#include "exercises/rules.h"
 
 using namespace Qt::Literals::StringLiterals;
 using layout::Face;
@@ -43,35 +42,7 @@ constexpr AnswerLayout kDifferenzaAnswer{
 };
 } // namespace
 
-Differenza::Differenza(QWidget *parent) : AnswerWindow(kDifferenzaLayout, kDifferenzaAnswer, u"-"_s, parent)
+Differenza::Differenza(QWidget *parent) : AnswerWindow(kDifferenzaLayout, kDifferenzaAnswer, rules::kDifferenza, u"-"_s, parent)
 {
-    setFocusOrder({Command3, PoolRow::LeftToRight, Command1, Command2, Text20});
-}
-
-void Differenza::Command1_Click()
-{
-    if (Judging() || !PairInSchema())
-        return;
-    // No pick may land in the schema while the answer is judged.
-    LockPool();
-    if (rules::differenceIsRight(ReadNumber(Text13->text()), ReadNumber(Text14->text()), Text20->text())) {
-        RecordRight();
-        Pause();
-        Pause();
-        Text13->clear();
-        Text14->clear();
-        Text20->clear();
-        HideBanner();
-        UnlockPool();
-    } else {
-        // The pair and the answer stay for another try; the answer is
-        // selected, so the correction is typed over it.
-        RecordWrong();
-        Pause();
-        Pause();
-        HideBanner();
-        UnlockPool();
-        SelectAnswer();
-    }
-    UpdatePercentages();
+    setFocusOrder({m_menuButton, PoolRow::LeftToRight, m_okButton, m_ancoraButton, m_answerBox});
 }

@@ -11,7 +11,4 @@ class Differenza : public AnswerWindow
     Q_OBJECT
 public:
     explicit Differenza(QWidget *parent = nullptr);
-
-protected:
-    void Command1_Click() override;
 };

@@ -3,9 +3,8 @@
 
 #include "exercises/discordi.h"
 
+#include "core/rules.h"
 #include "exercise/flat_button.h"
-#include "exercise/text_box.h"
-#include "exercises/rules.h"
 
 namespace {
 constexpr ExerciseLayout kDiscordiLayout{
@@ -25,32 +24,7 @@ constexpr ExerciseLayout kDiscordiLayout{
 };
 } // namespace
 
-discordi::discordi(QWidget *parent) : ExerciseWindow(kDiscordiLayout, parent)
+discordi::discordi(QWidget *parent) : ExerciseWindow(kDiscordiLayout, rules::kDiscordi, parent)
 {
-    setFocusOrder({Command2, Command1, PoolRow::RightToLeft, Command3});
-}
-
-void discordi::Command1_Click()
-{
-    if (Judging() || !PairInSchema())
-        return;
-    // No pick may land in the schema while the answer is judged.
-    LockPool();
-    if (rules::differentSign(Text13->text(), Text14->text())) {
-        // A right pair is used up: its boxes stay empty until "Ancora".
-        RecordRight();
-        Pause();
-        Pause();
-        Text13->clear();
-        Text14->clear();
-    } else {
-        // A wrong pair goes back where it came from, for another try.
-        RecordWrong();
-        Pause();
-        ReturnPicks();
-        Pause();
-    }
-    HideBanner();
-    UnlockPool();
-    UpdatePercentages();
+    setFocusOrder({m_ancoraButton, m_okButton, PoolRow::RightToLeft, m_menuButton});
 }

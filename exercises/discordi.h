@@ -11,7 +11,4 @@ class discordi : public ExerciseWindow
     Q_OBJECT
 public:
     explicit discordi(QWidget *parent = nullptr);
-
-protected:
-    void Command1_Click() override;
 };

@@ -3,10 +3,9 @@
 
 #include "exercises/somma.h"
 
+#include "core/rules.h"
 #include "exercise/flat_button.h"
-#include "exercise/read_number.h"
 #include "exercise/text_box.h"
-#include "exercises/rules.h"
 
 using namespace Qt::Literals::StringLiterals;
 using layout::Face;
@@ -42,35 +41,7 @@ constexpr AnswerLayout kSommaAnswer{
 };
 } // namespace
 
-Somma::Somma(QWidget *parent) : AnswerWindow(kSommaLayout, kSommaAnswer, u"+"_s, parent)
+Somma::Somma(QWidget *parent) : AnswerWindow(kSommaLayout, kSommaAnswer, rules::kSomma, u"+"_s, parent)
 {
-    setFocusOrder({Command3, Text20, Command1, PoolRow::LeftToRight, Command2});
-}
-
-void Somma::Command1_Click()
-{
-    if (Judging() || !PairInSchema())
-        return;
-    // No pick may land in the schema while the answer is judged.
-    LockPool();
-    if (rules::sumIsRight(ReadNumber(Text13->text()), ReadNumber(Text14->text()), Text20->text())) {
-        RecordRight();
-        Pause();
-        Pause();
-        Text13->clear();
-        Text14->clear();
-        Text20->clear();
-        HideBanner();
-        UnlockPool();
-    } else {
-        // The pair and the answer stay for another try; the answer is
-        // selected, so the correction is typed over it.
-        RecordWrong();
-        Pause();
-        Pause();
-        HideBanner();
-        UnlockPool();
-        SelectAnswer();
-    }
-    UpdatePercentages();
+    setFocusOrder({m_menuButton, m_answerBox, m_okButton, PoolRow::LeftToRight, m_ancoraButton});
 }

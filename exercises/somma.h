@@ -11,7 +11,4 @@ class Somma : public AnswerWindow
     Q_OBJECT
 public:
     explicit Somma(QWidget *parent = nullptr);
-
-protected:
-    void Command1_Click() override;
 };

@@ -5,11 +5,6 @@
 # Include after the numeri-relativi target exists.
 include(GNUInstallDirs)
 
-include(${CMAKE_CURRENT_LIST_DIR}/identity.cmake)
-
-# What --version prints.
-target_compile_definitions(numeri-relativi PRIVATE NUMERI_VERSION="${PROJECT_VERSION}")
-
 install(TARGETS numeri-relativi RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${NUMERI_APP_ID}.desktop

@@ -13,6 +13,7 @@
 #include "support/pupil.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QApplication>
 #include <QIntValidator>
 #include <QProcess>
@@ -285,6 +286,9 @@ private slots:
     void characterRectsLieOnTheText_data();
     void characterRectsLieOnTheText();
     void attributesCoverTheText();
+    void rangeHoldsItsCharacters_data();
+    void rangeHoldsItsCharacters();
+    void rangeCostsNoMoreThanItsText();
 
 private:
     std::unique_ptr<Watchdog> m_watchdog;
@@ -424,9 +428,11 @@ void tst_AccessibleText::qtsOwnLineEditHangs()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     child.setProcessEnvironment(environment);
+    // Read as text: the child's lines end in "\n" on Windows too.
     child.start(QCoreApplication::applicationFilePath(),
                 {QString::fromLatin1(kAskQtsOwn), text, QString::number(int(QAccessible::WordBoundary)),
-                 QString::number(offset)});
+                 QString::number(offset)},
+                QIODevice::ReadWrite | QIODevice::Text);
     QVERIFY2(child.waitForStarted(60000), qPrintable(child.errorString()));
     // Starting may be slow on a busy machine; only the question is timed.
     QByteArray said;
@@ -508,15 +514,22 @@ void tst_AccessibleText::whatAReaderMeetsInAWindow()
 void tst_AccessibleText::describesTheBox_data()
 {
     QTest::addColumn<bool>("pool");
-    QTest::newRow("pool box") << true;
-    QTest::newRow("answer box") << false;
+    QTest::addColumn<bool>("showsOnly");
+    QTest::newRow("pool box") << true << false;
+    QTest::newRow("answer box") << false << false;
+    // The schema, the score board and Confronto's symbol box.
+    QTest::newRow("disabled box") << false << true;
 }
 
+// A box that takes no typing (a pool box, or a disabled box that only
+// shows) is told as read-only and refuses every write.
 void tst_AccessibleText::describesTheBox()
 {
     QFETCH(bool, pool);
+    QFETCH(bool, showsOnly);
     QWidget window;
     QLineEdit *box = pool ? static_cast<QLineEdit *>(new PoolBox(&window)) : new TextBox(&window);
+    box->setEnabled(!showsOnly);
     box->setAccessibleName(pool ? u"Numero 3"_s : u"Risposta"_s);
     box->setAccessibleDescription(u"La somma dei due numeri"_s);
     box->setText(u"- 45"_s);
@@ -530,17 +543,22 @@ void tst_AccessibleText::describesTheBox()
     QCOMPARE(iface->text(QAccessible::Name), box->accessibleName());
     QCOMPARE(iface->text(QAccessible::Value), u"- 45"_s);
     QCOMPARE(iface->text(QAccessible::Description), u"La somma dei due numeri"_s);
+    const bool writable = !pool && !showsOnly;
     const QAccessible::State state = iface->state();
-    QCOMPARE(bool(state.readOnly), pool);
-    QCOMPARE(bool(state.editable), !pool);
-    QVERIFY(state.focusable);
-    QVERIFY(state.focused);
+    QCOMPARE(bool(state.readOnly), !writable);
+    QCOMPARE(bool(state.editable), writable);
+    QCOMPARE(bool(state.focused), !showsOnly);
     QVERIFY(state.selectableText);
     QVERIFY(iface->textInterface());
-    QCOMPARE(iface->editableTextInterface() != nullptr, !pool);
+    QCOMPARE(iface->editableTextInterface() != nullptr, writable);
     // Qt's bridge sets a box without the editable interface through its value.
     iface->setText(QAccessible::Value, u"+ 1"_s);
-    QCOMPARE(box->text(), pool ? u"- 45"_s : u"+ 1"_s);
+    QCOMPARE(box->text(), writable ? u"+ 1"_s : u"- 45"_s);
+    auto *direct = static_cast<BoxAccessible *>(iface);
+    direct->replaceText(0, -1, u"+ 5"_s);
+    direct->insertText(0, u"1"_s);
+    direct->deleteText(0, 1);
+    QCOMPARE(box->text(), writable ? u"+ 5"_s : u"- 45"_s);
 }
 
 void tst_AccessibleText::textCursorAndSelection()
@@ -704,6 +722,84 @@ void tst_AccessibleText::attributesCoverTheText()
     QCOMPARE((QPair<int, int>(start, end)), (QPair<int, int>(0, 4)));
     QCOMPARE(iface->attributes(5, &start, &end), QString());
     QCOMPARE((QPair<int, int>(start, end)), (QPair<int, int>(-1, -1)));
+}
+
+void tst_AccessibleText::rangeHoldsItsCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<int>("firstHeld");
+    QTest::addColumn<int>("lastHeld");
+    QTest::newRow("the number of a pool box") << u"- 57"_s << 2 << 4 << 2 << 3;
+    QTest::newRow("one character") << u"- 57"_s << 0 << 1 << 0 << 0;
+    QTest::newRow("to the end") << u"- 57"_s << 1 << -1 << 1 << 3;
+    QTest::newRow("far past the end") << u"- 57"_s << 0 << 1000000000 << 0 << 3;
+    QTest::newRow("from before the start") << u"- 57"_s << -1000000000 << 2 << 0 << 1;
+    QTest::newRow("right to left inside") << u"12 \u05D0\u05D1\u05D2 34"_s << 2 << 7 << 2 << 6;
+    QTest::newRow("empty range") << u"- 57"_s << 3 << 3 << 0 << -1;
+    QTest::newRow("reversed") << u"- 57"_s << 3 << 1 << 0 << -1;
+    QTest::newRow("off the text") << u"- 57"_s << 5 << 1000000000 << 0 << -1;
+    QTest::newRow("empty text") << QString() << 0 << -1 << 0 << -1;
+}
+
+// A range's rectangle is the union of its characters' rectangles, cut to
+// the text; a range with no character in it has none.
+void tst_AccessibleText::rangeHoldsItsCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(int, firstHeld);
+    QFETCH(int, lastHeld);
+    auto *box = new TextBox;
+    Shown shown(box, QSize(160, 30), text, Qt::AlignCenter);
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+    QRect characters;
+    for (int i = firstHeld; i <= lastHeld; ++i)
+        characters |= iface->textInterface()->characterRect(i);
+    const QRect range = accessibility::rangeExtents(iface, start, end);
+    if (characters.isEmpty()) {
+        QVERIFY(range.isEmpty());
+        return;
+    }
+    // Each character's edges are rounded on their own, the range's once.
+    const QMargins rounding(1, 0, 1, 0);
+    QVERIFY2(range.marginsAdded(rounding).contains(characters) && characters.marginsAdded(rounding).contains(range),
+             qPrintable(u"range %1,%2 %3x%4, characters %5,%6 %7x%8"_s.arg(range.x()).arg(range.y()).arg(range.width())
+                            .arg(range.height()).arg(characters.x()).arg(characters.y()).arg(characters.width())
+                            .arg(characters.height())));
+}
+
+// Qt's bridge asks for one character's rectangle at every offset of a
+// range. The program answers a range at the cost of its text: on a full
+// answer box, the whole range, and a range of 10^9 offsets, cost no more
+// than a few single characters do, where one rectangle per offset would
+// cost tens of thousands.
+void tst_AccessibleText::rangeCostsNoMoreThanItsText()
+{
+    auto *box = new TextBox;
+    Shown shown(box, QSize(160, 30), QString(), Qt::AlignLeft | Qt::AlignVCenter);
+    box->setText(QString(box->maxLength(), u'7'));
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(iface->textInterface()->characterCount(), 32767);
+    auto cost = [](auto &&question) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 5; ++i)
+            question();
+        return double(timer.nsecsElapsed()) / 5;
+    };
+    const double oneCharacter = cost([&] { iface->textInterface()->characterRect(box->maxLength() / 2); });
+    const double whole = cost([&] { accessibility::rangeExtents(iface, 0, -1); });
+    const double billion = cost([&] { accessibility::rangeExtents(iface, 0, 1000000000); });
+    qInfo("one character %.3f ms, the whole text %.3f ms, 10^9 offsets %.3f ms", oneCharacter / 1e6, whole / 1e6,
+          billion / 1e6);
+    QVERIFY2(whole < 50 * oneCharacter, qPrintable(u"%1 characters' worth"_s.arg(whole / oneCharacter)));
+    QVERIFY2(billion < 50 * oneCharacter, qPrintable(u"%1 characters' worth"_s.arg(billion / oneCharacter)));
+    QCOMPARE(accessibility::rangeExtents(iface, 0, 1000000000), accessibility::rangeExtents(iface, 0, -1));
 }
 
 int main(int argc, char **argv)

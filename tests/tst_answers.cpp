@@ -8,6 +8,8 @@
 
 #include "support/pupil.h"
 
+#include "numeri_facts.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 
@@ -348,9 +350,9 @@ void tst_Answers::typingDuringThePauses()
     QList<int> enabledPoolBoxesThen;
     QElapsedTimer sinceOk;
     WhilePausing pupilTypes([&] {
-        // Looks run only while a pause runs; the second pause begins 0.3 s
-        // after "Ok".
-        const bool second = typedInPauses.size() == 1 && sinceOk.elapsed() > 450;
+        // Looks run only while a pause runs; the second pause begins one
+        // pause after "Ok".
+        const bool second = typedInPauses.size() == 1 && sinceOk.elapsed() > facts::kPauseMs * 3 / 2;
         if (typedInPauses.isEmpty() || second) {
             type(typedInPauses.isEmpty() ? u"77"_s : u"8"_s);
             typedInPauses << text(window, kText20);

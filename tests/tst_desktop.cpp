@@ -8,6 +8,8 @@
 
 #include "support/pupil.h"
 
+#include "numeri_facts.h"
+
 #include <QApplication>
 #include <QMenu>
 
@@ -54,11 +56,10 @@ void tst_Desktop::answerBoxMenuIsItalian()
 void tst_Desktop::windowIconHasEverySize()
 {
     Run run;
-    // The whole icon comes once the start menu has been painted.
-    QTRY_COMPARE(QApplication::windowIcon().availableSizes().size(), 8);
     const QIcon icon = QApplication::windowIcon();
     const QList<QSize> sizes = icon.availableSizes();
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    QCOMPARE(sizes.size(), qsizetype(facts::kWindowIconSizes.size()));
+    for (int size : facts::kWindowIconSizes) {
         QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(u"no %1 px picture"_s.arg(size)));
         QCOMPARE(icon.pixmap(QSize(size, size)).size(), QSize(size, size));
     }
@@ -67,7 +68,7 @@ void tst_Desktop::windowIconHasEverySize()
 void tst_Desktop::desktopFileNameIsTheApplicationId()
 {
     Run run;
-    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(NUMERI_APP_ID));
+    QCOMPARE(QGuiApplication::desktopFileName(), QString::fromUtf16(facts::kAppId));
 }
 
 QTEST_MAIN(tst_Desktop)

@@ -166,10 +166,10 @@ void tst_Exercises::anAnswer()
     QVERIFY(box(window, kBanner)->isHidden());
     QCOMPARE(scoreBoard(window), right ? kRightFirst : kWrongFirst);
     QCOMPARE(enabledPoolBoxes(window), 12);
-    const WindowProbe probe(window);
-    QCOMPARE(probe.pickCount(), 0);
-    QCOMPARE(probe.firstPick(), pair.first);
-    QCOMPARE(probe.secondPick(), pair.second);
+    const Round &round = window->round();
+    QCOMPARE(round.pickCount(), 0);
+    QCOMPARE(round.firstPick(), pair.first);
+    QCOMPARE(round.secondPick(), pair.second);
 
     if (right) {
         // Used up: the pair's boxes stay empty until "Ancora".
@@ -308,7 +308,7 @@ void tst_Exercises::ancoraWhileAPairIsBuiltOrJudged()
     ExerciseWindow *window = run.open(exercise);
     QVERIFY(window);
     const bool right = when != AncoraAt::DuringAWrongAnswer;
-    const WindowProbe probe(window);
+    const Round &round = window->round();
 
     if (when == AncoraAt::AfterFirstPick || when == AncoraAt::InsideFirstPickPause) {
         QStringList before = poolTexts(window);
@@ -331,14 +331,14 @@ void tst_Exercises::ancoraWhileAPairIsBuiltOrJudged()
         QCOMPARE(poolNumbers(window), 12);
         QVERIFY(dealt != before);
         QCOMPARE(text(window, kFirstSlot), firstText);
-        QCOMPARE(probe.pickCount(), 1);
+        QCOMPARE(round.pickCount(), 1);
         QCOMPARE(enabledPoolBoxes(window), 12);
         // The box the first number came from can be picked again: it goes
         // into the second slot.
         clickPool(window, 3);
         QCOMPARE(text(window, kFirstSlot), firstText);
         QCOMPARE(text(window, kSecondSlot), dealt[2]);
-        QCOMPARE(probe.pickCount(), 0);
+        QCOMPARE(round.pickCount(), 0);
         QCOMPARE(enabledPoolBoxes(window), 0);
         return;
     }

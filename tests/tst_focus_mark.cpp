@@ -51,10 +51,12 @@ int markPixels(const QList<QColor> &pixels)
     return int(std::count(pixels.begin(), pixels.end(), QColor(Qt::black)));
 }
 
-QColor fillOf(const QWidget *control)
+// A flat button's fill is what its face shows, edge to edge, without the
+// focus; a box's is its base colour.
+QColor fillOf(const QWidget *control, const QImage &unfocused)
 {
-    if (auto *flat = qobject_cast<const FlatButton *>(control))
-        return flat->fill();
+    if (qobject_cast<const FlatButton *>(control))
+        return unfocused.pixelColor(3, 3);
     return control->palette().color(QPalette::Base);
 }
 
@@ -126,11 +128,12 @@ void tst_FocusMark::standsOut()
     do
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     while (QApplication::focusWidget() == target);
-    const QList<QColor> unfocused = ring(target->grab().toImage(), 1, 2);
+    const QImage withoutFocus = target->grab().toImage();
+    const QList<QColor> unfocused = ring(withoutFocus, 1, 2);
     QVERIFY(tabTo(target));
     const QList<QColor> mark = ring(target->grab().toImage(), 1, 2);
 
-    const QColor fill = fillOf(target);
+    const QColor fill = fillOf(target, withoutFocus);
     const QColor background = shown->palette().color(QPalette::Window);
     const double againstFill = shareStandingOut(mark, fill, 3.0);
     const double againstWindow = shareStandingOut(mark, background, 3.0);

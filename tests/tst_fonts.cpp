@@ -10,7 +10,10 @@
 
 #include "support/pupil.h"
 
+#include "exercise/score_board.h"
 #include "exercise/text_box.h"
+
+#include <limits>
 
 #include <QFontInfo>
 
@@ -46,6 +49,7 @@ private slots:
     void facesInUse();
     void boxesShowTheirFirstCharacter_data();
     void boxesShowTheirFirstCharacter();
+    void aCountWiderThanItsBoxShowsItsFirstDigit();
 };
 
 // The face this run expects is the one the windows get.
@@ -71,15 +75,13 @@ void tst_Fonts::boxesShowTheirFirstCharacter_data()
 
 // Through an answer, every box the pupil cannot type into (the pool, the
 // slots, the banner, the score board, the symbol box) shows its text from
-// the first character; and so does a count grown wider than its box.
+// the first character.
 void tst_Fonts::boxesShowTheirFirstCharacter()
 {
     QFETCH(Exercise, exercise);
     Run run;
     ExerciseWindow *window = run.open(exercise);
     QVERIFY(window);
-    WindowProbe(window).setRightCount(4294967295u);
-
     QStringList wrong;
     auto look = [&] {
         for (QLineEdit *b : window->findChildren<QLineEdit *>()) {
@@ -102,8 +104,18 @@ void tst_Fonts::boxesShowTheirFirstCharacter()
     look();
     wrong.removeDuplicates();
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u"; "_s)));
-    // The count that outgrew its box is among those looked at.
-    QCOMPARE(text(window, u"Text16"_s), u"4294967296"_s);
+}
+
+// A count grown wider than its box still shows its first digit.
+void tst_Fonts::aCountWiderThanItsBoxShowsItsFirstDigit()
+{
+    layout::Sheet sheet;
+    ScoreBoard board({0, 0}, sheet);
+    board.showRight(score::Score{std::numeric_limits<score::RightCount>::max(), 0});
+    const QLineEdit *count = box(&board, u"Text16"_s);
+    QVERIFY(count);
+    QVERIFY2(!qobject_cast<const TextBox *>(count)->fits(count->text(), count->font()), qPrintable(describe(count)));
+    QVERIFY2(showsFromTheStart(count), qPrintable(describe(count)));
 }
 
 QTEST_MAIN(tst_Fonts)

@@ -224,13 +224,13 @@ void tst_Nesting::onePausePerWindow()
     for (Exercise e : allExercises()) {
         ExerciseWindow *window = run.window(e);
         QVERIFY(box(window, kBanner)->isHidden());
-        const WindowProbe probe(window);
+        const Round &round = window->round();
         if (held == Held::InAnAnswer) {
             QCOMPARE(scoreBoard(window), kRightFirst);
-            QCOMPARE(probe.pickCount(), 0);
+            QCOMPARE(round.pickCount(), 0);
         } else {
             QCOMPARE(scoreBoard(window), kNoAnswerYet);
-            QCOMPARE(probe.pickCount(), 1);
+            QCOMPARE(round.pickCount(), 1);
             QVERIFY(!text(window, kFirstSlot).isEmpty());
             QCOMPARE(text(window, kSecondSlot), QString());
         }
@@ -285,9 +285,9 @@ void tst_Nesting::hammer()
     // right answer since.
     auto lookAtAll = [&](const char *when) {
         for (auto it = windows.cbegin(); it != windows.cend(); ++it) {
-            const QWidget *window = it.value();
-            const WindowProbe probe(window);
-            const int expected = 12 - 2 * static_cast<int>(probe.rightCount() - tallies[it.key()].rightAtDeal);
+            const ExerciseWindow *window = it.value();
+            const Round &round = window->round();
+            const int expected = 12 - 2 * static_cast<int>(round.score().right - tallies[it.key()].rightAtDeal);
             const int numbers = poolNumbers(window) + slotNumbers(window);
             if (numbers != expected)
                 faults << u"%1 %2: %3 numbers, %4 expected"_s.arg(nameOf(it.key()), QString::fromLatin1(when))
@@ -338,7 +338,7 @@ void tst_Nesting::hammer()
                 // "Ancora" only on a row with nothing on its way, so that
                 // every number can be accounted for.
                 if (schemaEmpty(window) && !judging) {
-                    tallies[e].rightAtDeal = WindowProbe(window).rightCount();
+                    tallies[e].rightAtDeal = window->round().score().right;
                     click(window, kAncora);
                 }
             } else if (roll < 88) {
@@ -370,8 +370,8 @@ void tst_Nesting::hammer()
     QStringList perWindow;
     for (auto it = tallies.cbegin(); it != tallies.cend(); ++it) {
         judged += it->judged;
-        const WindowProbe probe(windows[it.key()]);
-        perWindow << u"%1 %2 (%3 right)"_s.arg(nameOf(it.key())).arg(it->judged).arg(probe.rightCount());
+        const Round &round = windows[it.key()]->round();
+        perWindow << u"%1 %2 (%3 right)"_s.arg(nameOf(it.key())).arg(it->judged).arg(round.score().right);
     }
     qInfo("answers: %s", qPrintable(perWindow.join(u", "_s)));
     qInfo("%d clicks over %.1f s, %d of them inside pauses, %d answers judged in %lld windows; all over after %.1f s",
@@ -385,13 +385,13 @@ void tst_Nesting::hammer()
 
     for (auto it = windows.cbegin(); it != windows.cend(); ++it) {
         const Exercise e = it.key();
-        const QWidget *window = it.value();
-        const WindowProbe probe(window);
+        const ExerciseWindow *window = it.value();
+        const Round &round = window->round();
         const QStringList board = scoreBoard(window);
         QVERIFY2(tallies[e].judged > 0, qPrintable(nameOf(e)));
-        QCOMPARE(static_cast<qint64>(probe.rightCount()) + probe.wrongCount(), static_cast<qint64>(tallies[e].judged));
-        QCOMPARE(board[0], probe.rightCount() ? QString::number(probe.rightCount()) : QString());
-        QCOMPARE(board[1], probe.wrongCount() ? QString::number(probe.wrongCount()) : QString());
+        QCOMPARE(static_cast<qint64>(round.score().right) + round.score().wrong, static_cast<qint64>(tallies[e].judged));
+        QCOMPARE(board[0], round.score().right ? QString::number(round.score().right) : QString());
+        QCOMPARE(board[1], round.score().wrong ? QString::number(round.score().wrong) : QString());
         QCOMPARE(board[2].toInt() + board[3].toInt(), 100);
         QVERIFY(box(window, kBanner)->isHidden());
     }

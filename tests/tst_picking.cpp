@@ -6,6 +6,8 @@
 
 #include "support/pupil.h"
 
+#include "numeri_facts.h"
+
 #include <QElapsedTimer>
 
 #include <ctime>
@@ -142,10 +144,10 @@ void tst_Picking::firstPickMovesTheNumber()
     QCOMPARE(text(window, kFirstSlot), pool[k - 1]);
     QCOMPARE(text(window, kSecondSlot), QString());
     QCOMPARE(poolTexts(window), expected);
-    const WindowProbe probe(window);
-    QCOMPARE(probe.pickCount(), 1);
-    QCOMPARE(probe.firstPick(), k);
-    QCOMPARE(probe.secondPick(), 0);
+    const Round &round = window->round();
+    QCOMPARE(round.pickCount(), 1);
+    QCOMPARE(round.firstPick(), k);
+    QCOMPARE(round.secondPick(), 0);
     QCOMPARE(enabledPoolBoxes(window), 12);
     QCOMPARE(scoreBoard(window), kNoAnswerYet);
 }
@@ -185,16 +187,16 @@ void tst_Picking::clickDuringFirstPickLockIsLost()
     QVERIFY(clicked);
     QVERIFY(wasLocked);
 
-    const WindowProbe probe(window);
+    const Round &round = window->round();
     const QStringList expected = without(pool, {picked});
     for (int wait : {0, 100}) {
         QTest::qWait(wait);
         QCOMPARE(poolTexts(window), expected);
         QCOMPARE(text(window, kFirstSlot), pool[picked - 1]);
         QCOMPARE(text(window, kSecondSlot), QString());
-        QCOMPARE(probe.pickCount(), 1);
-        QCOMPARE(probe.firstPick(), picked);
-        QCOMPARE(probe.secondPick(), 0);
+        QCOMPARE(round.pickCount(), 1);
+        QCOMPARE(round.firstPick(), picked);
+        QCOMPARE(round.secondPick(), 0);
         QCOMPARE(enabledPoolBoxes(window), 12);
     }
 
@@ -202,8 +204,8 @@ void tst_Picking::clickDuringFirstPickLockIsLost()
     clickPool(window, next);
     QCOMPARE(text(window, kFirstSlot), pool[picked - 1]);
     QCOMPARE(text(window, kSecondSlot), pool[next - 1]);
-    QCOMPARE(probe.secondPick(), next);
-    QCOMPARE(probe.pickCount(), 0);
+    QCOMPARE(round.secondPick(), next);
+    QCOMPARE(round.pickCount(), 0);
     QCOMPARE(poolTexts(window), without(pool, {picked, next}));
 }
 
@@ -237,15 +239,15 @@ void tst_Picking::secondPickLocksThePoolUntilOk()
     clickPool(window, j);
     QCOMPARE(look.looks(), 0);
 
-    const WindowProbe probe(window);
+    const Round &round = window->round();
     const QStringList standing = without(pool, {i, j});
     auto pairStands = [&] {
         QCOMPARE(poolTexts(window), standing);
         QCOMPARE(text(window, kFirstSlot), pool[i - 1]);
         QCOMPARE(text(window, kSecondSlot), pool[j - 1]);
-        QCOMPARE(probe.pickCount(), 0);
-        QCOMPARE(probe.firstPick(), i);
-        QCOMPARE(probe.secondPick(), j);
+        QCOMPARE(round.pickCount(), 0);
+        QCOMPARE(round.firstPick(), i);
+        QCOMPARE(round.secondPick(), j);
         QCOMPARE(enabledPoolBoxes(window), 0);
     };
     pairStands();
@@ -271,7 +273,7 @@ void tst_Picking::secondPickLocksThePoolUntilOk()
     QCOMPARE(poolTexts(window), standing);
     QCOMPARE(text(window, kFirstSlot), QString());
     QCOMPARE(text(window, kSecondSlot), QString());
-    QCOMPARE(probe.pickCount(), 0);
+    QCOMPARE(round.pickCount(), 0);
 }
 
 void tst_Picking::doubleClickIsOnePick_data()
@@ -309,24 +311,24 @@ void tst_Picking::doubleClickIsOnePick()
     QVERIFY(pausesOver());
     QTest::qWait(50);
 
-    const WindowProbe probe(window);
+    const Round &round = window->round();
     if (asSecondPick) {
         QCOMPARE(pauses, 0);
         QCOMPARE(text(window, kFirstSlot), pool[kFirst - 1]);
         QCOMPARE(text(window, kSecondSlot), pool[kDoubleClicked - 1]);
         QCOMPARE(poolTexts(window), without(pool, {kFirst, kDoubleClicked}));
-        QCOMPARE(probe.pickCount(), 0);
-        QCOMPARE(probe.firstPick(), kFirst);
-        QCOMPARE(probe.secondPick(), kDoubleClicked);
+        QCOMPARE(round.pickCount(), 0);
+        QCOMPARE(round.firstPick(), kFirst);
+        QCOMPARE(round.secondPick(), kDoubleClicked);
         QCOMPARE(enabledPoolBoxes(window), 0);
     } else {
         QCOMPARE(pauses, 1);
         QCOMPARE(text(window, kFirstSlot), pool[kDoubleClicked - 1]);
         QCOMPARE(text(window, kSecondSlot), QString());
         QCOMPARE(poolTexts(window), without(pool, {kDoubleClicked}));
-        QCOMPARE(probe.pickCount(), 1);
-        QCOMPARE(probe.firstPick(), kDoubleClicked);
-        QCOMPARE(probe.secondPick(), 0);
+        QCOMPARE(round.pickCount(), 1);
+        QCOMPARE(round.firstPick(), kDoubleClicked);
+        QCOMPARE(round.secondPick(), 0);
         QCOMPARE(enabledPoolBoxes(window), 12);
     }
 }
@@ -336,10 +338,11 @@ void tst_Picking::pauseNeverEndsEarly_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<bool>("busy");
     QTest::addColumn<qint64>("atLeastMs");
-    QTest::newRow("first pick") << false << false << qint64(300);
-    QTest::newRow("first pick, events pouring in") << false << true << qint64(300);
-    QTest::newRow("Ok") << true << false << qint64(600);
-    QTest::newRow("Ok, events pouring in") << true << true << qint64(600);
+    constexpr qint64 kPause = facts::kPauseMs;
+    QTest::newRow("first pick") << false << false << kPause;
+    QTest::newRow("first pick, events pouring in") << false << true << kPause;
+    QTest::newRow("Ok") << true << false << 2 * kPause;
+    QTest::newRow("Ok, events pouring in") << true << true << 2 * kPause;
 }
 
 // However many events come in, each is handled at once inside the pause and
@@ -405,7 +408,7 @@ void tst_Picking::pauseDoesNotSpin()
     for (int answer = 0; answer < kAnswers; ++answer)
         QVERIFY(answerPair(window, Exercise::Concordi, true));
     const double share = (processorSeconds() - before) / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
-    QCOMPARE(WindowProbe(window).rightCount(), score::RightCount(kAnswers));
+    QCOMPARE(window->round().score().right, score::RightCount(kAnswers));
 
     // The reference: a second spent polling the event loop, as a wait that
     // spins does.

@@ -7,8 +7,8 @@
 
 #include "support/pupil.h"
 
-#include "exercise/deal.h"
-#include "exercise/random.h"
+#include "core/deal.h"
+#include "core/random.h"
 
 #include <QRegularExpression>
 
@@ -42,9 +42,12 @@ pool::Draws nextDraws()
     return draws;
 }
 
-QStringList texts(const pool::Row &row)
+QStringList texts(const pool::Numbers &row)
 {
-    return QStringList(row.begin(), row.end());
+    QStringList shown;
+    for (int number : row)
+        shown << pool::text(number);
+    return shown;
 }
 
 } // namespace
@@ -121,7 +124,7 @@ void tst_Pool::manyDealsSpreadEvenly()
     int sameMagnitude = 0;
     for (int deal = 0; deal < kDeals; ++deal) {
         std::optional<int> previous;
-        for (const QString &text : pool::deal(nextDraws())) {
+        for (const QString &text : texts(pool::deal(nextDraws()))) {
             QVERIFY2(form.match(text).hasMatch(), qPrintable(text));
             const int value = *poolValue(text);
             const int magnitude = std::abs(value);
@@ -177,7 +180,7 @@ void tst_Pool::aWindowsDealIsTwentyFourDraws()
     QVERIFY(window);
     constexpr std::uint64_t kSeed = (std::uint64_t(1) << 40) + 5;
     shared_random::seed(kSeed);
-    const pool::Row expected = pool::deal(nextDraws());
+    const pool::Numbers expected = pool::deal(nextDraws());
     const double after = shared_random::next();
 
     shared_random::seed(kSeed);
@@ -199,8 +202,8 @@ void tst_Pool::windowsDrawFromOneGenerator()
     QVERIFY(other);
 
     shared_random::seed(42);
-    const pool::Row firstRow = pool::deal(nextDraws());
-    const pool::Row secondRow = pool::deal(nextDraws());
+    const pool::Numbers firstRow = pool::deal(nextDraws());
+    const pool::Numbers secondRow = pool::deal(nextDraws());
     shared_random::seed(42);
     click(other, kAncora);
     run.backToMenu(other);

@@ -6,7 +6,7 @@
 // compared with ==, never fuzzily: an answer that is off in the last bit is a
 // wrong answer. (== also makes -0 equal to 0, as the exercises see it.)
 
-#include "exercise/read_number.h"
+#include "core/read_number.h"
 #include "support/exact_decimal.h"
 
 #include <QLocale>

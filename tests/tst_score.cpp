@@ -3,11 +3,12 @@
 
 // The outcome banner and the score board: the percentage arithmetic, the
 // board's texts after given answers, what the pupil sees of it while an
-// answer pauses, and the two counts at their limits.
+// answer pauses, and the board with the two counts at their limits.
 
 #include "support/pupil.h"
 
-#include "exercise/score.h"
+#include "core/score.h"
+#include "exercise/score_board.h"
 
 #include <limits>
 
@@ -36,8 +37,8 @@ private slots:
     void boardAfterEachAnswer();
     void boardDuringThePauses_data();
     void boardDuringThePauses();
-    void wrongCountAtItsLimit();
-    void rightCountGoesPast16And32Bits();
+    void boardAtTheCountsLimits_data();
+    void boardAtTheCountsLimits();
 };
 
 void tst_Score::percentRight_data()
@@ -158,63 +159,34 @@ void tst_Score::boardDuringThePauses()
     QCOMPARE(text(window, kBanner), u"ERRATO!!"_s);
 }
 
-// At its limit the wrong count stays put; the answer is still judged and
-// handled as wrong in every other way, and right answers go on counting.
-void tst_Score::wrongCountAtItsLimit()
+void tst_Score::boardAtTheCountsLimits_data()
 {
-    constexpr score::WrongCount kLimit = std::numeric_limits<score::WrongCount>::max();
-    const Exercise exercise = Exercise::Concordi;
-    Run run;
-    ExerciseWindow *window = run.open(exercise);
-    QVERIFY(window);
-    const WindowProbe probe(window);
-    probe.setWrongCount(kLimit - 1);
-
-    for (int answer = 1; answer <= 2; ++answer) {
-        QVERIFY(preparePair(window, exercise, false));
-        QStringList banners;
-        WhilePausing look([&] {
-            banners << (box(window, kBanner)->isVisible() ? text(window, kBanner) : u"(hidden)"_s);
-            return true;
-        });
-        click(window, kOk);
-        QVERIFY(pausesOver());
-        QVERIFY(!banners.isEmpty());
-        QCOMPARE(banners, QStringList(banners.size(), u"ERRATO!!"_s));
-        QCOMPARE(probe.wrongCount(), kLimit);
-        QCOMPARE(scoreBoard(window), board({}, u"32767"_s, u"0"_s, u"100"_s));
-        // The wrong pair went back to its boxes.
-        QCOMPARE(poolNumbers(window), ExerciseWindow::kPoolSize);
-        QCOMPARE(text(window, kFirstSlot), QString());
-    }
-
-    QVERIFY(answerPair(window, exercise, true));
-    QCOMPARE(probe.rightCount(), 1u);
-    QCOMPARE(probe.wrongCount(), kLimit);
-    QCOMPARE(scoreBoard(window), board(u"1"_s, u"32767"_s, u"0"_s, u"100"_s));
+    QTest::addColumn<score::RightCount>("right");
+    QTest::addColumn<score::WrongCount>("wrong");
+    QTest::addColumn<QStringList>("shown");
+    auto row = [](const char *name, score::RightCount right, int wrong, const QStringList &shown) {
+        QTest::newRow(name) << right << static_cast<score::WrongCount>(wrong) << shown;
+    };
+    row("the wrong count at its limit", 0, 32767, board(u"0"_s, u"32767"_s, u"0"_s, u"100"_s));
+    row("one right beside it", 1, 32767, board(u"1"_s, u"32767"_s, u"0"_s, u"100"_s));
+    row("past 16 bits", 32768, 0, board(u"32768"_s, u"0"_s, u"100"_s, u"0"_s));
+    row("past 32 bits", score::RightCount(1) << 32, 1, board(u"4294967296"_s, u"1"_s, u"99"_s, u"1"_s));
 }
 
-// The right count has no practical limit: it shows 32768 and 2^32 as any
-// other count, with real answers from just below each.
-void tst_Score::rightCountGoesPast16And32Bits()
+// The counts at their limits (the round's own tests bring them there) show
+// as any other: bare digits, the percentages from both counts.
+void tst_Score::boardAtTheCountsLimits()
 {
-    const Exercise exercise = Exercise::Concordi;
-    Run run;
-    ExerciseWindow *window = run.open(exercise);
-    QVERIFY(window);
-    const WindowProbe probe(window);
-    probe.setRightCount(32766);
-    QVERIFY(answerPair(window, exercise, true));
-    QCOMPARE(scoreBoard(window), board(u"32767"_s, {}, u"100"_s, u"0"_s));
-    QVERIFY(answerPair(window, exercise, true));
-    QCOMPARE(scoreBoard(window), board(u"32768"_s, {}, u"100"_s, u"0"_s));
-
-    probe.setRightCount(std::numeric_limits<std::uint32_t>::max());
-    QVERIFY(answerPair(window, exercise, true));
-    QCOMPARE(scoreBoard(window), board(u"4294967296"_s, {}, u"100"_s, u"0"_s));
-    QCOMPARE(probe.rightCount(), score::RightCount(1) << 32);
-    QVERIFY(answerPair(window, exercise, false));
-    QCOMPARE(scoreBoard(window), board(u"4294967296"_s, u"1"_s, u"99"_s, u"1"_s));
+    QFETCH(score::RightCount, right);
+    QFETCH(score::WrongCount, wrong);
+    QFETCH(QStringList, shown);
+    layout::Sheet sheet;
+    ScoreBoard board({0, 0}, sheet);
+    const score::Score score{right, wrong};
+    board.showRight(score);
+    board.showWrong(score);
+    board.showPercentages(score);
+    QCOMPARE(scoreBoard(&board), shown);
 }
 
 QTEST_MAIN(tst_Score)

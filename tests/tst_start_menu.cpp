@@ -6,7 +6,7 @@
 
 #include "support/pupil.h"
 
-#include "exercise/random.h"
+#include "core/random.h"
 
 #include <QApplication>
 #include <QLabel>

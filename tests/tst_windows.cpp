@@ -24,26 +24,7 @@
 using namespace pupil;
 using namespace Qt::Literals::StringLiterals;
 
-// A window of the program: an exercise's, or the start menu.
-using Which = std::optional<Exercise>;
-Q_DECLARE_METATYPE(Which)
-
 namespace {
-
-// Tables that cover the start menu as well as the exercises.
-QList<Which> allWindows()
-{
-    QList<Which> all;
-    for (Exercise e : allExercises())
-        all << e;
-    all << std::nullopt;
-    return all;
-}
-
-QString rowName(Which which)
-{
-    return which ? nameOf(*which) : u"start menu"_s;
-}
 
 QStringList names(const QString &prefix, int from, int to)
 {
@@ -58,16 +39,6 @@ QStringList names(const QString &prefix, int from, int to)
 QStringList menuButtons()
 {
     return names(u"Command"_s, 1, int(allExercises().size()));
-}
-
-// Opens a window from the start menu (or just shows the menu) and waits
-// until it has the keyboard, as it does for a pupil.
-QWidget *showWindow(Run &run, Which which)
-{
-    QWidget *window = which ? run.open(*which) : run.menu();
-    if (window && !QTest::qWaitForWindowActive(window))
-        qWarning("%s did not become active", qPrintable(window->windowTitle()));
-    return window;
 }
 
 bool hasText20(Exercise exercise)
@@ -148,6 +119,10 @@ QStringList controlsOf(Which which)
         add(u"Label9"_s, u")("_s);
         add(u"Label10"_s, operatorSign(e));
         add(u"Label11"_s, u"="_s);
+        // The keypad, hidden at a desktop; each key is read by its caption.
+        for (const QString &key : {u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s,
+                                   u"+"_s, u"-"_s, u"Cancella"_s})
+            add(u"Tasto"_s + key, key);
     }
     controls.sort();
     return controls;
@@ -290,18 +265,8 @@ void tst_Windows::firstShowing_data()
 {
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<QSize>("clientTwips");
-    auto twips = [](Exercise e) {
-        switch (e) {
-        case Exercise::Concordi: return QSize(7410, 4635);
-        case Exercise::Discordi: return QSize(8250, 5100);
-        case Exercise::Confronto: return QSize(7755, 5040);
-        case Exercise::Somma: return QSize(7635, 4470);
-        case Exercise::Differenza: return QSize(8205, 4650);
-        }
-        return QSize();
-    };
     for (Exercise e : allExercises())
-        QTest::newRow(qPrintable(nameOf(e))) << e << twips(e);
+        QTest::newRow(qPrintable(nameOf(e))) << e << clientTwips(e);
 }
 
 // Twelve pool numbers, empty slots and score boxes, no banner, no picks and
@@ -341,12 +306,12 @@ void tst_Windows::firstShowing()
     QVERIFY(frame);
     QCOMPARE(frame->title(), u"Esito"_s);
     QVERIFY(!frame->isEnabled());
-    const WindowProbe probe(window);
-    QCOMPARE(probe.pickCount(), 0);
-    QCOMPARE(probe.firstPick(), 0);
-    QCOMPARE(probe.secondPick(), 0);
-    QCOMPARE(probe.rightCount(), 0u);
-    QCOMPARE(probe.wrongCount(), 0);
+    const Round &round = window->round();
+    QCOMPARE(round.pickCount(), 0);
+    QCOMPARE(round.firstPick(), 0);
+    QCOMPARE(round.secondPick(), 0);
+    QCOMPARE(round.score().right, 0u);
+    QCOMPARE(round.score().wrong, 0);
 }
 
 void tst_Windows::focusOrder_data()
@@ -454,9 +419,12 @@ void tst_Windows::controlsStayInsideAndApart()
     QList<QList<Placed>> groups(1);
     QStringList placed;
     for (QWidget *control : shown->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        placed << control->objectName();
+        // The keypad shows only at the board.
+        if (control->isHidden() && control->objectName().startsWith(u"Tasto"_s))
+            continue;
         QVERIFY2(shown->rect().contains(control->geometry()), qPrintable(control->objectName()));
         groups[0] << Placed{control->objectName(), control->geometry()};
-        placed << control->objectName();
         if (auto *frame = qobject_cast<QGroupBox *>(control)) {
             QList<Placed> board{{u"caption of Frame1"_s, groupBoxTitle(frame)}};
             for (QWidget *inside : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
@@ -523,7 +491,7 @@ void tst_Windows::textsFitTheirBoxes()
         } else {
             // A one-line sign may be taller than its box as a line; what
             // counts is that the ink of it is inside.
-            const int left = label->alignment() & Qt::AlignHCenter
+            const int left = (label->alignment() & Qt::AlignHCenter)
                                  ? (label->width() - metrics.horizontalAdvance(label->text())) / 2 : 0;
             const QRect ink = metrics.tightBoundingRect(label->text()).translated(left, metrics.ascent());
             QVERIFY2(label->rect().contains(ink),

@@ -3,14 +3,16 @@
 # Puts the web site together from the linked program and the page's files,
 # as a script (cmake -P) run after every link:
 #
-#   cmake -DPAGE=web/page -DICONS=packaging/icon -DPROGRAM=<.js beside its .wasm>
-#         -DOUT=<folder> -DGZIP=<gzip> -DBROTLI=<brotli> -P web/site.cmake
+#   cmake -DPAGE=web/page -DICONS=packaging/icon "-DICON_SIZES=16;22;..."
+#         -DPROGRAM=<.js beside its .wasm> -DOUT=<folder> -DGZIP=<gzip>
+#         -DBROTLI=<brotli> -P web/site.cmake
 #
 # Writes OUT afresh: index.html, loader.js and sw.js with the program's sizes
-# and the build's name filled in, the manifest, the icons, and the .js and
-# .wasm with .gz and .br copies beside them.
+# and the build's name filled in, the manifest with its icons, the icons at
+# ICON_SIZES and as SVG, and the .js and .wasm with .gz and .br copies beside
+# them.
 cmake_minimum_required(VERSION 3.21)
-foreach(_var PAGE ICONS PROGRAM OUT GZIP BROTLI)
+foreach(_var PAGE ICONS ICON_SIZES PROGRAM OUT GZIP BROTLI)
     if(NOT DEFINED ${_var})
         message(FATAL_ERROR "site.cmake: ${_var} is not set")
     endif()
@@ -24,13 +26,22 @@ set(_wasm "${_dir}/${_name}.wasm")
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}/icons")
 
-set(_icons numeri-relativi-32.png numeri-relativi-48.png numeri-relativi-64.png numeri-relativi-128.png
-    numeri-relativi-192.png numeri-relativi-256.png numeri-relativi-512.png numeri-relativi.svg)
+set(_icons)
+set(_manifest_icons)
+foreach(_size IN LISTS ICON_SIZES)
+    list(APPEND _icons numeri-relativi-${_size}.png)
+    list(APPEND _manifest_icons
+         "    { \"src\": \"icons/numeri-relativi-${_size}.png\", \"sizes\": \"${_size}x${_size}\", \"type\": \"image/png\" }")
+endforeach()
+list(APPEND _icons numeri-relativi.svg)
+list(APPEND _manifest_icons
+     "    { \"src\": \"icons/numeri-relativi.svg\", \"sizes\": \"any\", \"type\": \"image/svg+xml\" }")
 foreach(_icon IN LISTS _icons)
     file(COPY_FILE "${ICONS}/${_icon}" "${OUT}/icons/${_icon}")
 endforeach()
+string(JOIN ",\n" NUMERI_MANIFEST_ICONS ${_manifest_icons})
 file(COPY_FILE "${PAGE}/index.html" "${OUT}/index.html")
-file(COPY_FILE "${PAGE}/manifest.webmanifest" "${OUT}/manifest.webmanifest")
+configure_file("${PAGE}/manifest.webmanifest" "${OUT}/manifest.webmanifest" @ONLY)
 file(COPY_FILE "${_script}" "${OUT}/numeri-relativi.js")
 file(COPY_FILE "${_wasm}" "${OUT}/numeri-relativi.wasm")
 # Served, never run: no file of the site is executable.

@@ -12,6 +12,7 @@ events flowing, and records events for the checks that listen for them.
 """
 
 import argparse
+import glob
 import re
 import sys
 import time
@@ -284,6 +285,123 @@ def text_of(accessible):
     return accessible.queryText().getText(0, -1)
 
 
+def processor_time(pid):
+    """Seconds of processor time that the process has had, all its threads
+    together, to the nanosecond."""
+    total = 0
+    for stat in glob.glob(f"/proc/{pid}/task/*/schedstat"):
+        with open(stat) as f:
+            total += int(f.read().split()[0])
+    return total / 1e9
+
+
+FULL = 32767          # characters in a full answer box
+FAR = 1000000000      # an offset far past any text
+
+
+@check
+def no_text_question_keeps_the_program_busy(s):
+    """no text question on a full answer box costs much more than filling the box, whatever its offsets"""
+    window = s.window(SOMMA)
+    answer = s.control(window, "Risposta")
+    text = answer.queryText()
+    started = processor_time(s.pid)
+    answer.queryEditableText().setTextContents("7" * FULL)
+    filling = processor_time(s.pid) - started
+    if text.characterCount != FULL:
+        raise Fault(f"the answer box holds {text.characterCount} characters, not {FULL}")
+    box = answer.get_text_iface()
+    questions = {
+        "GetRangeExtents(0, 10^9)": lambda: Atspi.Text.get_range_extents(box, 0, FAR, Atspi.CoordType.SCREEN),
+        "GetRangeExtents(0, -1)": lambda: Atspi.Text.get_range_extents(box, 0, -1, Atspi.CoordType.WINDOW),
+        "GetRangeExtents(-10^9, 10^9)": lambda: Atspi.Text.get_range_extents(box, -FAR, FAR, Atspi.CoordType.SCREEN),
+        "GetText(0, 10^9)": lambda: Atspi.Text.get_text(box, 0, FAR),
+        "GetCharacterExtents(middle)": lambda: Atspi.Text.get_character_extents(box, FULL // 2, Atspi.CoordType.SCREEN),
+        "GetOffsetAtPoint": lambda: Atspi.Text.get_offset_at_point(box, 100, 100, Atspi.CoordType.SCREEN),
+        "GetAttributeRun(10^9)": lambda: Atspi.Text.get_attribute_run(box, FAR, True),
+        "SetSelection(0, 10^9)": lambda: Atspi.Text.set_selection(box, 0, 0, FAR),
+        "SetCaretOffset(10^9)": lambda: Atspi.Text.set_caret_offset(box, FAR),
+    }
+    for kind, boundary in BOUNDARIES.items():
+        for offset in (0, FULL // 2, FULL, FAR):
+            questions[f"GetTextAtOffset({offset}, {kind})"] = (
+                lambda o=offset, b=boundary: Atspi.Text.get_text_at_offset(box, o, b))
+    costs = {}
+    for name, question in questions.items():
+        before = processor_time(s.pid)
+        try:
+            question()
+        except GLib.Error as error:
+            raise Fault(f"{name} got no answer within {ANSWER_LIMIT:.0f} s: {error.message}") from None
+        costs[name] = processor_time(s.pid) - before
+    extents = Atspi.Text.get_range_extents(box, 0, FAR, Atspi.CoordType.SCREEN)
+    whole = Atspi.Text.get_range_extents(box, 0, -1, Atspi.CoordType.SCREEN)
+    answer.queryEditableText().setTextContents("")
+    dearest = max(costs, key=costs.get)
+    print(f"    filling the box took {filling * 1000:.1f} ms of the program's processor time;"
+          f" the dearest question, {dearest}, {costs[dearest] * 1000:.1f} ms")
+    if (extents.x, extents.y, extents.width, extents.height) != (whole.x, whole.y, whole.width, whole.height):
+        raise Fault("the range over 10^9 offsets is not the range over the whole text")
+    if whole.width < FULL:
+        raise Fault(f"the whole text of {FULL} characters is {whole.width} pixels wide")
+    # Filling the box lays out and draws its whole text, as a question about
+    # all of it may have to; one rectangle for every offset costs seconds.
+    for name, cost in costs.items():
+        if cost > 10 * filling:
+            raise Fault(f"{name} cost the program {cost * 1000:.0f} ms of processor time,"
+                        f" more than ten times the {filling * 1000:.0f} ms of filling the box")
+
+
+@check
+def an_insertion_is_never_longer_than_its_text(s):
+    """an insertion into the answer box inserts its own text, whatever length it is given"""
+    answer = s.control(s.window(SOMMA), "Risposta")
+    box = answer.get_editable_text_iface()
+    try:
+        costs = []
+        for length, inserted in ((FAR, "12"), (1, "1"), (-5, "")):
+            Atspi.EditableText.set_text_contents(box, "")
+            before = processor_time(s.pid)
+            Atspi.EditableText.insert_text(box, 0, "12", length)
+            costs.append(processor_time(s.pid) - before)
+            # What D-Bus carries of a text ends at its first NUL: the count
+            # tells the whole.
+            count = answer.queryText().characterCount
+            if text_of(answer) != inserted or count != len(inserted):
+                raise Fault(f"inserting '12' with the length {length} left '{text_of(answer)[:40]}'"
+                            f" ({count} characters), not '{inserted}'")
+        print(f"    an insertion given the length 10^9 cost the program {costs[0] * 1000:.1f} ms")
+    finally:
+        Atspi.EditableText.set_text_contents(box, "")
+
+
+SHOWS_ONLY = ["Primo numero", "Secondo numero", "Esatte", "Errate", "Percentuale esatte", "Percentuale errate"]
+
+
+def check_shows_only(s, window, name):
+    """A box that only shows: told as read-only, without editable text, and
+    unchanged by every write."""
+    box = s.control(window, name)
+    state = box.getState()
+    if not state.contains(pyatspi.STATE_READ_ONLY) or state.contains(pyatspi.STATE_EDITABLE):
+        raise Fault(f"'{name}' in '{window.name}' is not told as read-only")
+    if "EditableText" in box.get_interfaces():
+        raise Fault(f"'{name}' in '{window.name}' offers editable text")
+    before = text_of(box)
+    # Qt's bridge takes these calls whether the object offers the interface
+    # or not, so they are sent all the same.
+    for write in (lambda: Atspi.EditableText.set_text_contents(box, "+ 5"),
+                  lambda: Atspi.EditableText.insert_text(box, 0, "+ 5", 3),
+                  lambda: Atspi.EditableText.delete_text(box, 0, 10)):
+        try:
+            write()
+        except GLib.Error:
+            pass  # refused outright: as good
+    s.pump()
+    if text_of(box) != before:
+        raise Fault(f"'{name}' in '{window.name}' was written: '{before}' became '{text_of(box)}'")
+
+
 @check
 def the_window_tells_its_instructions(s):
     """the exercise window's description is its instructions"""
@@ -358,11 +476,13 @@ def go(s, window, button, caption):
 
 @check
 def every_window_is_reachable(s):
-    """every exercise window opens from the start menu and goes back through "Menu\""""
+    """every exercise window opens from the start menu and goes back through "Menu", and its boxes that only show refuse writes"""
     menu = go(s, s.window("Somma di Numeri Relativi"), "Menu", START_MENU)
     for button, caption in EXERCISES:
         window = go(s, menu, button, caption)
         check_pool(s, window)
+        for name in SHOWS_ONLY + (["Simbolo"] if button == "Confronto" else []):
+            check_shows_only(s, window, name)
         menu = go(s, window, "Menu", START_MENU)
 
 

@@ -18,3 +18,12 @@ set_tests_properties(e2e_start_and_close PROPERTIES
     LABELS e2e
     SKIP_RETURN_CODE 77
     TIMEOUT 120)
+
+# Started without a D-Bus session bus, the program starts no process and
+# writes no file. Exits 77 without Xvfb or strace: reported as skipped.
+add_test(NAME e2e_no_session_bus
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/no_session_bus.sh $<TARGET_FILE:numeri-relativi> $<TARGET_FILE:x11win>)
+set_tests_properties(e2e_no_session_bus PROPERTIES
+    LABELS e2e
+    SKIP_RETURN_CODE 77
+    TIMEOUT 120)

@@ -9,6 +9,7 @@
 //   x11win list PID      one line a window: its id, a tab, its title
 //   x11win close WINDOW
 //   x11win firstpaint PID TITLE START_NS TIMEOUT_S
+//   x11win pixels WINDOW X Y WIDTH HEIGHT
 //
 // firstpaint polls the server about once a millisecond, first for PID's
 // viewable top-level window titled TITLE, then for two of its pixels (four
@@ -20,6 +21,9 @@
 // a tab, the window's id, a tab, the milliseconds to the first poll that saw
 // the window mapped. It fails (status 1) when the window has not settled
 // painted within TIMEOUT_S seconds or the program ends first.
+//
+// pixels prints a checksum of a rectangle of WINDOW's pixels, so that a
+// script can tell whether that part of the window has changed.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -69,7 +73,7 @@ static std::vector<Window> windows_of(Display *d, unsigned long pid)
     Atom pid_atom = XInternAtom(d, "_NET_WM_PID", False);
     XQueryTree(d, DefaultRootWindow(d), &root, &parent, &kids, &count);
     for (unsigned int i = 0; i < count; ++i) {
-        XWindowAttributes a; unsigned long owner;
+        XWindowAttributes a; unsigned long owner = 0;
         if (XGetWindowAttributes(d, kids[i], &a) && a.map_state == IsViewable
             && cardinal(d, kids[i], pid_atom, &owner) && owner == pid)
             found.push_back(kids[i]);
@@ -198,17 +202,41 @@ static int first_paint(Display *d, unsigned long pid, const char *title, long lo
     return 1;
 }
 
+// FNV-1a over the rectangle's pixel values, row by row.
+static int pixels(Display *d, Window w, int x, int y, unsigned width, unsigned height)
+{
+    XImage *image = XGetImage(d, w, x, y, width, height, AllPlanes, ZPixmap);
+    if (!image) { fprintf(stderr, "x11win: cannot read window 0x%lx\n", w); return 1; }
+    unsigned long long hash = 14695981039346656037ull;
+    for (unsigned row = 0; row < height; ++row)
+        for (unsigned column = 0; column < width; ++column) {
+            hash ^= XGetPixel(image, static_cast<int>(column), static_cast<int>(row)) & 0xFFFFFF;
+            hash *= 1099511628211ull;
+        }
+    XDestroyImage(image);
+    printf("%016llx\n", hash);
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     const bool firstpaint = argc == 6 && !strcmp(argv[1], "firstpaint");
-    if (!firstpaint && (argc != 3 || (strcmp(argv[1], "list") && strcmp(argv[1], "close")))) {
-        fprintf(stderr, "usage: x11win list PID | close WINDOW | firstpaint PID TITLE START_NS TIMEOUT_S\n");
+    const bool region = argc == 7 && !strcmp(argv[1], "pixels");
+    if (!firstpaint && !region && (argc != 3 || (strcmp(argv[1], "list") && strcmp(argv[1], "close")))) {
+        fprintf(stderr, "usage: x11win list PID | close WINDOW | firstpaint PID TITLE START_NS TIMEOUT_S"
+                        " | pixels WINDOW X Y WIDTH HEIGHT\n");
         return 2;
     }
     Display *d = XOpenDisplay(nullptr);
     if (!d) { fprintf(stderr, "x11win: cannot open display\n"); return 2; }
     XSetErrorHandler(ignore_errors);
     unsigned long arg = std::strtoul(argv[2], nullptr, 0);
+    if (region) {
+        int status = pixels(d, static_cast<Window>(arg), atoi(argv[3]), atoi(argv[4]),
+                            static_cast<unsigned>(atoi(argv[5])), static_cast<unsigned>(atoi(argv[6])));
+        XCloseDisplay(d);
+        return status;
+    }
     if (firstpaint) {
         int status = first_paint(d, arg, argv[3], std::strtoll(argv[4], nullptr, 10), std::strtod(argv[5], nullptr));
         XCloseDisplay(d);

@@ -24,9 +24,14 @@ ExternalProject_Add(fuzz_read_number_build
         -DCMAKE_BUILD_TYPE=RelWithDebInfo
         -DCMAKE_PREFIX_PATH=${CMAKE_PREFIX_PATH}
         -DQt6_DIR=${Qt6_DIR}
-    BUILD_ALWAYS ON
     INSTALL_COMMAND ""
     EXCLUDE_FROM_ALL OFF)
+# Built again only when the core or the fuzzer change, not on every build.
+file(GLOB _nr_fuzz_sources CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/core/* ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/CMakeLists.txt
+    ${PROJECT_SOURCE_DIR}/cmake/warnings.cmake)
+ExternalProject_Add_StepDependencies(fuzz_read_number_build build ${_nr_fuzz_sources})
+unset(_nr_fuzz_sources)
 
 add_test(NAME fuzz_read_number
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/run_fuzz.sh 10 ${_nr_fuzz_build}/fuzz_read_number ${CMAKE_CURRENT_BINARY_DIR}/fuzz-run)

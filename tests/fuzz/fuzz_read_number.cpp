@@ -19,7 +19,7 @@
 // must, and as std::from_chars reads it.
 // A broken property aborts, so libFuzzer keeps the input as a crash.
 
-#include "exercise/read_number.h"
+#include "core/read_number.h"
 
 #include "../support/exact_decimal.h"
 

@@ -3,14 +3,9 @@
 #
 # What the program hands to the system: its command line, the files it
 # installs, and its Debian package. Included from tests/CMakeLists.txt.
-include(${PROJECT_SOURCE_DIR}/packaging/identity.cmake)
 
 # The desktop test under languages other than Italian and the C locale:
 # Qt's own texts must come out Italian all the same.
-# It also sees the window icon the program is built with.
-target_compile_definitions(tst_desktop PRIVATE NUMERI_APP_ID="${NUMERI_APP_ID}")
-target_sources(tst_desktop PRIVATE ${PROJECT_SOURCE_DIR}/app/icons.qrc)
-set_target_properties(tst_desktop PROPERTIES AUTORCC ON)
 foreach(_nr_lang IN ITEMS en_US de_DE)
     add_test(NAME tst_desktop_${_nr_lang} COMMAND tst_desktop)
     set_tests_properties(tst_desktop_${_nr_lang} PROPERTIES
@@ -19,25 +14,46 @@ foreach(_nr_lang IN ITEMS en_US de_DE)
 endforeach()
 unset(_nr_lang)
 
-# --help and --version answer without a display; anything else is refused.
+# --help and --version answer without a display; anything else is refused,
+# in one line, and without a display the program says so in one line.
 set(_nr_no_display "DISPLAY=;WAYLAND_DISPLAY=;QT_QPA_PLATFORM=")
 string(REPLACE "." "\\." _nr_version "${PROJECT_VERSION}")
+set(_nr_one_line ${CMAKE_CURRENT_LIST_DIR}/says_one_line.sh)
 add_test(NAME command_line_version COMMAND numeri-relativi --version)
 add_test(NAME command_line_help COMMAND numeri-relativi --help)
-add_test(NAME command_line_stray_argument COMMAND numeri-relativi quaderno)
+add_test(NAME command_line_stray_argument
+         COMMAND ${_nr_one_line} 1 "argomento inatteso 'quaderno'" $<TARGET_FILE:numeri-relativi> quaderno)
+# 100,000 characters, of which the message quotes a few dozen.
+add_test(NAME command_line_long_argument
+         COMMAND sh -c "exec \"$0\" 1 \"$1\" \"$2\" \"--$(printf '%0100000d' 0 | tr 0 x)\""
+                 ${_nr_one_line} "opzione sconosciuta '--x{38}[.]{3}'" $<TARGET_FILE:numeri-relativi>)
+# A zoom outside the steps: one line on standard error, status 1, no window
+# (there is no display to open one on either).
+add_test(NAME command_line_bad_zoom
+         COMMAND ${_nr_one_line} 1 "--zoom vuole una percentuale da 100 a 500, non '9000'"
+                 $<TARGET_FILE:numeri-relativi> --zoom=9000)
+add_test(NAME command_line_no_display
+         COMMAND ${_nr_one_line} 1 "non c'è uno schermo" $<TARGET_FILE:numeri-relativi>)
+add_test(NAME command_line_display_without_server
+         COMMAND ${_nr_one_line} 1 "non c'è uno schermo" $<TARGET_FILE:numeri-relativi>)
 set_tests_properties(command_line_version PROPERTIES
     ENVIRONMENT "${_nr_no_display}"
     PASS_REGULAR_EXPRESSION "(^|\n)numeri-relativi ${_nr_version}\n")
 set_tests_properties(command_line_help PROPERTIES
     ENVIRONMENT "${_nr_no_display}"
     PASS_REGULAR_EXPRESSION "--version")
-set_tests_properties(command_line_stray_argument PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    PASS_REGULAR_EXPRESSION "Argomento inatteso 'quaderno'")
+set_tests_properties(command_line_stray_argument command_line_long_argument command_line_bad_zoom
+                     command_line_no_display PROPERTIES
+    ENVIRONMENT "${_nr_no_display}")
+# A display no server listens on.
+set_tests_properties(command_line_display_without_server PROPERTIES
+    ENVIRONMENT "DISPLAY=:64999;WAYLAND_DISPLAY=;QT_QPA_PLATFORM=")
+set_tests_properties(command_line_version command_line_help command_line_stray_argument command_line_long_argument
+                     command_line_bad_zoom command_line_no_display command_line_display_without_server PROPERTIES
+    TIMEOUT 60)
 unset(_nr_no_display)
 unset(_nr_version)
-set_tests_properties(command_line_version command_line_help command_line_stray_argument PROPERTIES
-    TIMEOUT 60)
+unset(_nr_one_line)
 
 # The install rules, into a fresh prefix of the build tree, and what lands
 # there: the desktop entry and the metainfo as their validators see them,
@@ -54,11 +70,10 @@ add_test(NAME desktop_entry_validates
 add_test(NAME metainfo_validates
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/validate.sh appstreamcli validate --no-net
             ${_nr_stage}/share/metainfo/${NUMERI_APP_ID}.metainfo.xml)
-# The sizes a desktop asks for, from the panel's 16 px to the software
-# centre's 256 px: written out here, not taken from the install rules.
+# Every size of the icon that the desktop may ask for.
 add_test(NAME installed_tree
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_installed.sh ${_nr_stage} ${PROJECT_SOURCE_DIR}
-            ${NUMERI_APP_ID} ${PROJECT_VERSION} 16 22 24 32 48 64 128 256)
+            ${NUMERI_APP_ID} ${PROJECT_VERSION} ${NUMERI_ICON_SIZES})
 set_tests_properties(desktop_entry_validates metainfo_validates installed_tree PROPERTIES
     FIXTURES_REQUIRED install_stage
     SKIP_RETURN_CODE 77

@@ -181,6 +181,34 @@ QString nameOf(Exercise exercise)
     return QString::fromUtf16(entryFor(exercise).caption);
 }
 
+QList<Which> allWindows()
+{
+    QList<Which> all;
+    for (Exercise e : allExercises())
+        all << e;
+    all << std::nullopt;
+    return all;
+}
+
+QString rowName(Which which)
+{
+    return which ? nameOf(*which) : u"start menu"_s;
+}
+
+QSize clientTwips(Which which)
+{
+    if (!which)
+        return {4680, 4125};
+    switch (*which) {
+    case Exercise::Concordi: return {7410, 4635};
+    case Exercise::Discordi: return {8250, 5100};
+    case Exercise::Confronto: return {7755, 5040};
+    case Exercise::Somma: return {7635, 4470};
+    case Exercise::Differenza: return {8205, 4650};
+    }
+    return {};
+}
+
 bool judgesSigns(Exercise exercise)
 {
     return exercise == Exercise::Concordi || exercise == Exercise::Discordi;
@@ -284,9 +312,11 @@ QStringList everything(const QWidget *window)
                                           w->isVisibleTo(window) ? u"shown"_s : u"hidden"_s);
     }
     lines.sort();
-    const WindowProbe probe(window);
-    lines << u"picks %1, first %2, second %3"_s.arg(probe.pickCount()).arg(probe.firstPick()).arg(probe.secondPick());
-    lines << u"right %1, wrong %2"_s.arg(probe.rightCount()).arg(probe.wrongCount());
+    if (const auto *exercise = qobject_cast<const ExerciseWindow *>(window)) {
+        const Round &round = exercise->round();
+        lines << u"picks %1, first %2, second %3"_s.arg(round.pickCount()).arg(round.firstPick()).arg(round.secondPick());
+        lines << u"right %1, wrong %2"_s.arg(round.score().right).arg(round.score().wrong);
+    }
     return lines;
 }
 
@@ -347,6 +377,14 @@ ExerciseWindow *Run::window(Exercise exercise) const
 void Run::backToMenu(const QWidget *window)
 {
     click(window, kMenu);
+}
+
+QWidget *showWindow(Run &run, Which which)
+{
+    QWidget *window = which ? run.open(*which) : run.menu();
+    if (window && !QTest::qWaitForWindowActive(window))
+        qWarning("%s did not become active", qPrintable(window->windowTitle()));
+    return window;
 }
 
 QList<QWidget *> visibleWindows()

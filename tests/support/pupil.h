@@ -9,7 +9,7 @@
 #include "app/exercise_list.h"
 #include "app/window_registry.h"
 #include "exercise/exercise_window.h"
-#include "support/probe.h"
+
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +21,10 @@
 #include <optional>
 
 Q_DECLARE_METATYPE(Exercise)
+
+// A window of the program: an exercise's, or the start menu.
+using Which = std::optional<Exercise>;
+Q_DECLARE_METATYPE(Which)
 
 namespace pupil {
 
@@ -99,6 +103,12 @@ private:
 // The exercises, as the start menu lists them, and their menu captions.
 QList<Exercise> allExercises();
 QString nameOf(Exercise exercise);
+// The five exercise windows and the start menu, for tables that cover them
+// all, and a row's name for each.
+QList<Which> allWindows();
+QString rowName(Which which);
+// A window's client area in twips, as the drawings give it.
+QSize clientTwips(Which which);
 // The two exercises judged on the signs of a pair.
 bool judgesSigns(Exercise exercise);
 // The two in which the pupil types the result.
@@ -151,11 +161,17 @@ public:
     ExerciseWindow *window(Exercise exercise) const;
     // Presses "Menu" in the window.
     void backToMenu(const QWidget *window);
+    // The zoom and full screen of this run's windows.
+    Presentation &presentation() { return m_windows.presentation(); }
 
 private:
     WindowRegistry m_windows;
     QMap<Exercise, ExerciseWindow *> m_opened;
 };
+
+// Opens a window from the start menu (or just shows the menu) and waits
+// until it has the keyboard, as it does for a pupil.
+QWidget *showWindow(Run &run, Which which);
 
 // The program's windows that are visible now, and every exercise window that
 // exists.

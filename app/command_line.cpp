@@ -1,0 +1,246 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/command_line.h"
+
+#include "core/zoom_steps.h"
+
+#include "numeri_facts.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace command_line {
+
+namespace {
+
+constexpr std::string_view kProgram = "numeri-relativi";
+
+constexpr std::array kOptions{
+    Option{"--zoom", "", "PERCENTUALE",
+           "apre le finestre ingrandite: 100, 125, 150, 175, 200, 250, 300, 400 o 500 (un valore tra due passi "
+           "vale il minore)",
+           Effect::Zoom},
+    Option{"--full-screen", "", "", "apre le finestre a schermo intero, per la lavagna", Effect::FullScreen},
+    Option{"--help", "-h", "", "mostra questo aiuto ed esce", Effect::Help},
+    Option{"--version", "-v", "", "mostra la versione ed esce", Effect::Version},
+};
+
+// The options that QApplication takes out of the arguments itself (Qt 6.4:
+// QGuiApplication, QApplication and the xcb platform), each written with
+// one dash or two, and whether the next argument is its value.
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+};
+constexpr std::array kQtOptions{
+    QtOption{"platform", true},   QtOption{"platformpluginpath", true}, QtOption{"platformtheme", true},
+    QtOption{"plugin", true},     QtOption{"qwindowgeometry", true},    QtOption{"geometry", true},
+    QtOption{"qwindowtitle", true}, QtOption{"title", true},            QtOption{"qwindowicon", true},
+    QtOption{"icon", true},       QtOption{"session", true},            QtOption{"style", true},
+    QtOption{"stylesheet", true}, QtOption{"display", true},            QtOption{"name", true},
+    QtOption{"visual", true},     QtOption{"reverse", false},           QtOption{"testability", false},
+    QtOption{"widgetcount", false}, QtOption{"nograb", false},          QtOption{"dograb", false},
+    QtOption{"qdevel", false},    QtOption{"qdebug", false},
+};
+// Those that Qt also takes as "-name=value", in one argument.
+constexpr std::array<std::string_view, 3> kQtJoinedOptions{"style", "stylesheet", "qmljsdebugger"};
+
+// How many characters of an argument a message quotes.
+constexpr int kQuotedCharacters = 40;
+
+// An option as --help shows it: "  -h, --help", "      --zoom=PERCENTUALE".
+std::string shown(const Option &option)
+{
+    std::string names = "  ";
+    names += option.shortName.empty() ? "    " : std::string(option.shortName) + ", ";
+    names += option.name;
+    if (!option.value.empty()) {
+        names += '=';
+        names += option.value;
+    }
+    return names;
+}
+
+std::string help()
+{
+    std::string text = "Utilizzo: " + std::string(kProgram) + " [opzioni]\n"
+                       "Esercizi sui numeri relativi per la scuola.\n\nOpzioni:\n";
+    std::size_t column = 0;
+    for (const Option &option : kOptions)
+        column = std::max(column, shown(option).size() + 2);
+    for (const Option &option : kOptions) {
+        std::string names = shown(option);
+        names.resize(column, ' ');
+        text += names + std::string(option.help) + "\n";
+    }
+    text += "\nAccetta anche le opzioni comuni dei programmi fatti con Qt, come -platform e -style.\n";
+    return text;
+}
+
+// A reading that only prints a text: the help, the version, or a refusal.
+Reading saying(Action action, int status, std::string text)
+{
+    Reading reading;
+    reading.action = action;
+    reading.status = status;
+    reading.text = std::move(text);
+    return reading;
+}
+
+Reading refused(std::string_view what, std::string_view argument)
+{
+    return saying(Action::Run, 1,
+                  std::string(kProgram) + ": " + std::string(what) + " " + quoted(argument) + ". Per l'aiuto: "
+                      + std::string(kProgram) + " --help\n");
+}
+
+// The option's name without its one or two dashes; empty for an argument
+// that is no option.
+std::string_view bareName(std::string_view argument)
+{
+    if (argument.size() < 2 || argument[0] != '-' || argument == "--")
+        return {};
+    argument.remove_prefix(argument[1] == '-' ? 2 : 1);
+    return argument;
+}
+
+} // namespace
+
+std::span<const Option> options()
+{
+    return kOptions;
+}
+
+std::string quoted(std::string_view argument)
+{
+    std::string shown = "'";
+    int characters = 0;
+    std::size_t at = 0;
+    while (at < argument.size()) {
+        if (characters == kQuotedCharacters) {
+            shown += "...";
+            break;
+        }
+        const auto lead = static_cast<unsigned char>(argument[at]);
+        // The length of a well-formed UTF-8 sequence starting here; 0 for
+        // a byte that starts none.
+        std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
+                                          : lead >= 0xF0 && lead < 0xF5                           ? 4
+                                                                                                  : 0;
+        if (length > argument.size() - at)
+            length = 0;
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(argument[at + k]) & 0xC0) != 0x80)
+                length = 0;
+        }
+        // Controls, C1 controls (U+0080 to U+009F) and broken sequences.
+        const bool control = lead < 0x20 || lead == 0x7F
+            || (lead == 0xC2 && length == 2 && static_cast<unsigned char>(argument[at + 1]) < 0xA0);
+        if (length == 0 || control) {
+            shown += '?';
+            at += length == 0 ? 1 : length;
+        } else {
+            shown.append(argument.substr(at, length));
+            at += length;
+        }
+        ++characters;
+    }
+    return shown + "'";
+}
+
+// A zoom given as a whole number of per cent, plain digits, within the
+// steps' range; the step it asks for.
+std::optional<int> zoomStep(std::string_view value)
+{
+    if (value.empty() || value.size() > 4
+        || !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    int percent = 0;
+    for (char c : value)
+        percent = percent * 10 + (c - '0');
+    return zoom_steps::stepFor(percent);
+}
+
+Reading read(std::span<const std::string_view> arguments)
+{
+    Reading reading;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        const Option *given = nullptr;
+        std::optional<std::string_view> value;
+        for (const Option &option : kOptions) {
+            if (argument == option.name || (!option.shortName.empty() && argument == option.shortName)) {
+                given = &option;
+            } else if (!option.value.empty() && argument.size() > option.name.size()
+                       && argument.substr(0, option.name.size()) == option.name
+                       && argument[option.name.size()] == '=') {
+                given = &option;
+                value = argument.substr(option.name.size() + 1);
+            }
+        }
+        if (given) {
+            if (!given->value.empty() && !value) {
+                if (i + 1 == arguments.size())
+                    return refused("manca il valore dell'opzione", argument);
+                value = arguments[++i];
+            }
+            switch (given->effect) {
+            case Effect::Help:
+                return saying(Action::Help, 0, help());
+            case Effect::Version:
+                return saying(Action::Version, 0, std::string(kProgram) + " " + facts::kVersion + "\n");
+            case Effect::Zoom:
+                reading.zoom = zoomStep(*value);
+                if (!reading.zoom)
+                    return refused("--zoom vuole una percentuale da 100 a 500, non", *value);
+                break;
+            case Effect::FullScreen:
+                reading.fullScreen = true;
+                break;
+            }
+            continue;
+        }
+        const std::string_view name = bareName(argument);
+        if (name.empty()) {
+            if (argument == "--" && i + 1 == arguments.size())
+                continue;
+            return refused("argomento inatteso", argument == "--" ? arguments[i + 1] : argument);
+        }
+        bool known = false;
+        for (const QtOption &option : kQtOptions) {
+            if (name == option.name) {
+                known = true;
+                if (option.takesValue && ++i == arguments.size())
+                    return refused("manca il valore dell'opzione", argument);
+            }
+        }
+        for (std::string_view joined : kQtJoinedOptions) {
+            if (name.size() > joined.size() && name.substr(0, joined.size()) == joined && name[joined.size()] == '=')
+                known = true;
+        }
+        if (!known)
+            return refused("opzione sconosciuta", argument);
+    }
+    return reading;
+}
+
+Reading read(int argc, const char *const *argv)
+{
+    std::vector<std::string_view> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i] ? argv[i] : "");
+    return read(arguments);
+}
+
+std::string noDisplayMessage()
+{
+    return std::string(kProgram)
+        + ": non c'è uno schermo su cui aprire le finestre (la variabile DISPLAY è vuota, o nessun server grafico"
+          " risponde lì).\n";
+}
+
+} // namespace command_line

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The program's command line, read before anything of Qt's GUI is made, so
+// that --help, --version and every mistake are answered without a display.
+// Qt's own options (-platform, -style, -display, ...) are let through for
+// QApplication to take.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace command_line {
+
+enum class Action {
+    Run,     // open the windows
+    Help,    // print the help and end
+    Version, // print the version and end
+};
+
+// What an option of the program's own does.
+enum class Effect {
+    Help,       // asks for the help
+    Version,    // asks for the version
+    Zoom,       // the zoom step to start at, its value
+    FullScreen, // start in full screen
+};
+
+// One option of the program's own.
+struct Option {
+    std::string_view name;      // "--help"
+    std::string_view shortName; // "-h", or empty
+    std::string_view value;     // what --help calls its value, "--zoom=PERCENTUALE"; empty for none
+    std::string_view help;      // what --help says of it, in Italian
+    Effect effect;
+};
+
+// Every option of the program's own, in the order --help lists them.
+std::span<const Option> options();
+
+// What the command line asks for. When `status` is not 0 the command line
+// is refused, and `text` is the message for standard error; for Help and
+// Version, `text` is what goes to standard output.
+// For Run, `zoom` and `fullScreen` say how the windows start.
+struct Reading {
+    Action action = Action::Run;
+    int status = 0;
+    std::string text;
+    std::optional<int> zoom;
+    bool fullScreen = false;
+};
+
+// Reads the arguments after the program's name, left to right: the first
+// that asks for a text, or that is not understood, decides.
+Reading read(std::span<const std::string_view> arguments);
+Reading read(int argc, const char *const *argv);
+
+// What the program says, on standard error, when it has no display to open
+// its windows on: one line, in Italian.
+std::string noDisplayMessage();
+
+// The argument as a message quotes it: at most a few dozen characters, with
+// every control character shown as '?', so that no argument can fill or
+// drive the terminal.
+std::string quoted(std::string_view argument);
+
+} // namespace command_line

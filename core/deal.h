@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Dealing a row of the pool: twelve signed numbers from 24 draws of the
+// shared generator, and the one form in which a pool number is shown.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace pool {
+
+constexpr int kSize = 12;            // boxes in a row
+constexpr int kDraws = 2 * kSize;    // a magnitude and a sign for each
+
+// Draws r with 0 <= r < 1, in the order they are taken: the magnitude of
+// number 1, its sign, the magnitude of number 2, and so on.
+using Draws = std::array<double, kDraws>;
+// The twelve numbers of a row, from -99 to 99 and never 0; box k holds
+// number k - 1.
+using Numbers = std::array<int, kSize>;
+
+// A magnitude draw r gives floor(99 r) + 1, from 1 to 99; a sign draw below
+// one half gives a positive number, from one half up a negative one.
+Numbers deal(const Draws &draws);
+
+// How a pool number is shown, in the pool and in the schema: the sign, a
+// blank and the digits, "+ 7", "- 45".
+QString text(int number);
+
+// Every text a deal can give, "+ 1" to "- 99": what a pool box or a slot
+// may have to show.
+const QStringList &everyText();
+
+} // namespace pool

@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// One exercise window's round, apart from any widget: the twelve boxes of
+// the pool as numbers, the two slots of the schema, which boxes the latest
+// picks came from, the score, and what the latest "Ok" decided. The window
+// shows what the round holds and runs the pauses; the round decides.
+
+#include "core/deal.h"
+#include "core/rules.h"
+#include "core/score.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// What "Ok" decided about a pair.
+struct Outcome {
+    bool right = false;
+    // A wrong pair that stays in the schema for another try; otherwise a
+    // wrong pair goes back to the pool.
+    bool keepPair = false;
+
+    friend bool operator==(const Outcome &, const Outcome &) = default;
+};
+
+class Round
+{
+public:
+    static constexpr int kPoolSize = pool::kSize;
+
+    // Pool box k, 1 to 12: its number, or nothing once it has been picked.
+    std::optional<int> number(int box) const;
+    // The slots of the schema.
+    std::optional<int> first() const { return m_first; }
+    std::optional<int> second() const { return m_second; }
+    bool pairInSchema() const { return m_first && m_second; }
+
+    // Picks made towards the pair, 0 or 1; and the boxes the latest first
+    // and second picks came from (0 before any).
+    int pickCount() const { return m_pickCount; }
+    int firstPick() const { return m_firstPick; }
+    int secondPick() const { return m_secondPick; }
+
+    const score::Score &score() const { return m_score; }
+    // What the latest "Ok" decided; nothing before the first.
+    std::optional<Outcome> lastOutcome() const { return m_lastOutcome; }
+
+    // A new number in every box; the schema and the picks stay as they are.
+    void deal(const pool::Numbers &numbers);
+
+    // Box k's number into the next slot. An empty box gives nothing: no pick.
+    // A first pick while a kept pair stands gives that pair back first.
+    enum class Pick { None, First, Second };
+    Pick pick(int box);
+
+    // Each slot's number back to the box it came from, if that box is still
+    // empty (after "Ancora" it holds a number of the new row, and keeps it);
+    // both slots emptied.
+    void returnPicks();
+    // A right pair is used up: both slots emptied, its boxes left empty.
+    void useUpPair();
+
+    // Judges the pair in the schema by the rule and counts the answer, once;
+    // nothing, and nothing counted, without a whole pair.
+    std::optional<Outcome> judge(const rules::Rule &rule, const rules::Answer &answer = {});
+
+private:
+    bool inPool(int box) const { return box >= 1 && box <= kPoolSize; }
+
+    std::array<std::optional<int>, kPoolSize> m_pool{};
+    std::optional<int> m_first;
+    std::optional<int> m_second;
+    std::int16_t m_pickCount = 0;
+    std::int16_t m_firstPick = 0;
+    std::int16_t m_secondPick = 0;
+    score::Score m_score;
+    std::optional<Outcome> m_lastOutcome;
+};

@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/rules.h"
+
+#include "core/read_number.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace rules {
+
+QString symbolText(Symbol symbol)
+{
+    switch (symbol) {
+    case Symbol::Greater:
+        return u">"_s;
+    case Symbol::Less:
+        return u"<"_s;
+    case Symbol::Equal:
+        break;
+    }
+    return u"="_s;
+}
+
+bool sameSign(int first, int second)
+{
+    return (first < 0) == (second < 0);
+}
+
+bool differentSign(int first, int second)
+{
+    return !sameSign(first, second);
+}
+
+Symbol correctSymbol(int first, int second)
+{
+    if (second > first)
+        return Symbol::Less;
+    if (second < first)
+        return Symbol::Greater;
+    return Symbol::Equal;
+}
+
+std::optional<double> typedNumber(QStringView typed)
+{
+    const std::u16string_view text(typed.utf16(), static_cast<std::size_t>(typed.size()));
+    if (IsBlank(text))
+        return std::nullopt;
+    return ReadNumber(text);
+}
+
+bool sumIsRight(int first, int second, std::optional<double> answer)
+{
+    return answer && double(first) + double(second) == *answer;
+}
+
+bool differenceIsRight(int first, int second, std::optional<double> answer)
+{
+    return answer && double(first) - double(second) == *answer;
+}
+
+const Rule kConcordi{[](int first, int second, const Answer &) { return sameSign(first, second); },
+                     WrongPair::Returned};
+const Rule kDiscordi{[](int first, int second, const Answer &) { return differentSign(first, second); },
+                     WrongPair::Returned};
+const Rule kConfronto{[](int first, int second, const Answer &answer) {
+                          return answer.symbol == correctSymbol(first, second);
+                      },
+                      WrongPair::Returned};
+const Rule kSomma{[](int first, int second, const Answer &answer) {
+                      return sumIsRight(first, second, typedNumber(answer.typed));
+                  },
+                  WrongPair::Kept};
+const Rule kDifferenza{[](int first, int second, const Answer &answer) {
+                           return differenceIsRight(first, second, typedNumber(answer.typed));
+                       },
+                       WrongPair::Kept};
+
+} // namespace rules

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The rule of each exercise, on the two numbers of the schema and the
+// pupil's answer. Numbers are judged exactly; the only text read is what the
+// pupil typed.
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace rules {
+
+// The three symbols of Confronto, as its buttons show them.
+enum class Symbol { Greater, Less, Equal };
+QString symbolText(Symbol symbol);
+
+// What the pupil answers with besides the pair: the symbol chosen in
+// Confronto, the text typed into the answer box in Somma and Differenza.
+struct Answer {
+    std::optional<Symbol> symbol;
+    QString typed;
+};
+
+bool sameSign(int first, int second);
+bool differentSign(int first, int second);
+
+// The symbol that makes "first symbol second" true.
+Symbol correctSymbol(int first, int second);
+
+// A typed answer as a number, read with ReadNumber ("3,5" reads 3, "abc"
+// reads 0); nothing for a box left blank, which is no answer.
+std::optional<double> typedNumber(QStringView typed);
+// A box left blank is never right, not even for "+ 12" and "- 12".
+bool sumIsRight(int first, int second, std::optional<double> answer);
+bool differenceIsRight(int first, int second, std::optional<double> answer);
+
+// What a wrong answer does with the pair: back into the pool boxes it came
+// from, or kept in the schema for the pupil to correct the answer.
+enum class WrongPair { Returned, Kept };
+
+// An exercise's rule.
+struct Rule {
+    bool (*isRight)(int first, int second, const Answer &answer);
+    WrongPair wrongPair;
+};
+
+extern const Rule kConcordi;
+extern const Rule kDiscordi;
+extern const Rule kConfronto;
+extern const Rule kSomma;
+extern const Rule kDifferenza;
+
+} // namespace rules

@@ -1,0 +1,94 @@
+# SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The program for Windows: a GUI program (no console window) with its icon
+# and version resource, deployed into one folder with what it needs to run
+# (Qt's DLLs, the windows platform plugin, the compiler's runtime DLLs, Qt's
+# Italian translation, qt.conf and the licence), stripped, and packaged by
+# packaging/windows/cpack.cmake. The top-level CMakeLists includes this in
+# place of packaging/install.cmake and packaging/cpack.cmake when the target
+# is Windows.
+
+set(NUMERI_DISPLAY_NAME "Numeri Relativi")
+set(NUMERI_PUBLISHER "Numeri Relativi developers")
+set(_nr_windows ${CMAKE_CURRENT_LIST_DIR})
+set(_nr_out ${CMAKE_BINARY_DIR}/packaging/windows)
+
+set_target_properties(numeri-relativi PROPERTIES WIN32_EXECUTABLE ON)
+
+# The icon file, from the same pictures as the desktop's icon, in the sizes
+# Windows shows (cmake/facts.cmake).
+set(NUMERI_ICO ${_nr_out}/numeri-relativi.ico)
+set(_nr_pictures)
+set(_nr_files)
+foreach(_nr_size IN LISTS NUMERI_WINDOWS_ICON_SIZES)
+    set(_nr_png ${_nr_windows}/../icon/numeri-relativi-${_nr_size}.png)
+    list(APPEND _nr_pictures ${_nr_size}:${_nr_png})
+    list(APPEND _nr_files ${_nr_png})
+endforeach()
+file(MAKE_DIRECTORY ${_nr_out})
+execute_process(COMMAND bash ${_nr_windows}/make-ico ${NUMERI_ICO} ${_nr_pictures} COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_nr_files} ${_nr_windows}/make-ico)
+
+# The resource lives in a library of its own: the resource compiler takes
+# none of the C++ warnings' options.
+configure_file(${_nr_windows}/numeri-relativi.rc.in ${_nr_out}/numeri-relativi.rc @ONLY)
+add_library(numeri_resource OBJECT ${_nr_out}/numeri-relativi.rc)
+set_source_files_properties(${_nr_out}/numeri-relativi.rc PROPERTIES OBJECT_DEPENDS ${NUMERI_ICO})
+target_link_libraries(numeri-relativi PRIVATE numeri_resource)
+
+# The deployed folder: everything the program loads, found from Qt's own
+# targets and the compiler, so that no file is missed or left over.
+install(TARGETS numeri-relativi RUNTIME DESTINATION .)
+set(_nr_binaries $<TARGET_FILE_NAME:numeri-relativi>)
+foreach(_nr_module IN ITEMS Core Gui Widgets)
+    install(FILES $<TARGET_FILE:Qt6::${_nr_module}> DESTINATION .)
+    list(APPEND _nr_binaries $<TARGET_FILE_NAME:Qt6::${_nr_module}>)
+endforeach()
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION plugins/platforms)
+list(APPEND _nr_binaries plugins/platforms/$<TARGET_FILE_NAME:Qt6::QWindowsIntegrationPlugin>)
+
+# The C++ runtime and the threads library of the posix-threads compiler.
+foreach(_nr_dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${_nr_dll}
+                    OUTPUT_VARIABLE _nr_path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT IS_ABSOLUTE "${_nr_path}" OR NOT EXISTS "${_nr_path}")
+        message(FATAL_ERROR "${CMAKE_CXX_COMPILER} has no ${_nr_dll}")
+    endif()
+    install(FILES ${_nr_path} DESTINATION .)
+    list(APPEND _nr_binaries ${_nr_dll})
+endforeach()
+
+# Qt's Italian texts (the answer box's context menu) are the same files on
+# every platform: Debian's.
+find_file(NUMERI_QT_ITALIAN qtbase_it.qm PATHS /usr/share/qt6/translations
+          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+install(FILES ${NUMERI_QT_ITALIAN} DESTINATION translations)
+install(FILES ${_nr_windows}/qt.conf DESTINATION .)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+
+# Stripped once installed: the DLLs are installed as files, which CPack's
+# own stripping leaves as they are, and the compiler's C++ runtime alone
+# carries some 20 MB of symbols.
+if(NOT CMAKE_STRIP)
+    message(FATAL_ERROR "No strip program for ${CMAKE_CXX_COMPILER}")
+endif()
+install(CODE "
+    foreach(_nr_binary IN ITEMS ${_nr_binaries})
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${_nr_binary}\"
+                        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+")
+
+include(${_nr_windows}/cpack.cmake)
+
+unset(_nr_windows)
+unset(_nr_out)
+unset(_nr_pictures)
+unset(_nr_files)
+unset(_nr_size)
+unset(_nr_png)
+unset(_nr_binaries)
+unset(_nr_module)
+unset(_nr_dll)
+unset(_nr_path)

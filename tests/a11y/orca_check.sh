@@ -1,0 +1,111 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A blind pupil's lesson: Orca, the screen reader, runs beside the program on
+# a private X server, session bus and accessibility bus, with no speech
+# server to speak through and its debug log on, while
+# tests/a11y/orca_play.py plays Somma with the keyboard alone, through real
+# X key presses. Once Orca has ended (its log is written in blocks), the
+# same script reads from the log's "SPEECH OUTPUT" lines what Orca would
+# have said after each key, and checks it.
+#
+# Usage: orca_check.sh EXECUTABLE
+# Needs what at_spi_check.sh needs, and Orca (orca) and xdotool (xdotool).
+# Exits 77 (skipped) when one of them is missing.
+
+set -u
+
+readonly orca_wait=30       # seconds for Orca to come up on the accessibility bus
+readonly other_orca_wait=120 # seconds for another Orca of this user to end
+readonly play_limit=240 # seconds for the whole lesson
+
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/a11y/private_buses.sh
+. "$here/private_buses.sh"
+
+[ $# -eq 1 ] || { echo "usage: $0 EXECUTABLE" >&2; exit 2; }
+exe=$1
+[ -x "$exe" ] || { echo "FAIL: $exe is not an executable file" >&2; exit 1; }
+need_bus_tools
+command -v orca >/dev/null 2>&1 || skip "orca not found (Debian package orca)"
+command -v xdotool >/dev/null 2>&1 || skip "xdotool not found (Debian package xdotool)"
+
+buses_workplace orca_check
+first=$((200 + RANDOM % 750))
+start_buses "$first" $((first + 49))
+
+# Orca's home, settings and log are all in $work. Orca speaks as it does
+# for a pupil (speech on: with speech off it keeps back whatever it would
+# say as a message, such as a changed description), but through no speech
+# server, since with no sound device its speech-dispatcher client hangs:
+# what it would say is still written to its debug log.
+mkdir -p "$work/home" "$work/orca"
+cat >"$work/orca/user-settings.conf" <<'EOF'
+{
+  "general": {"enableSpeech": true, "speechServerFactory": "no_speech_server", "speechFactoryModules": [],
+              "enableBraille": false, "enableSound": false},
+  "profiles": {"default": {"profile": ["Default", "default"], "enableSpeech": true,
+                           "speechServerFactory": "no_speech_server", "speechFactoryModules": [],
+                           "enableBraille": false, "pronunciations": {}, "keybindings": {}}},
+  "pronunciations": {},
+  "keybindings": {}
+}
+EOF
+orca_up() {
+    "$python" - <<'EOF'
+import sys
+import pyatspi
+desktop = pyatspi.Registry.getDesktop(0)
+sys.exit(0 if any(app is not None and app.name == "orca" for app in desktop) else 1)
+EOF
+}
+# Orca will not start while another Orca of the same user runs anywhere on
+# the machine (it looks for processes named "orca"): it is started again
+# until that one has ended, and the lesson skipped if it goes on.
+start_orca() {
+    HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
+        XDG_CACHE_HOME=$work/home/.cache GSETTINGS_BACKEND=memory \
+        orca --user-prefs="$work/orca" --debug-file="$work/orca-debug.out" >"$work/orca.log" 2>&1 &
+    orca_pid=$!
+    ours "$orca_pid"
+    for ((i = 0; i < orca_wait; ++i)); do
+        orca_up && return 0
+        running "$orca_pid" || return 1
+        sleep 1
+    done
+    fail "Orca did not come up on the accessibility bus within $orca_wait s"
+}
+another_orca=
+for ((try = 0; try < other_orca_wait / 5; ++try)); do
+    start_orca && break
+    grep -q -e '--replace' "$work/orca.log" || fail "Orca ended as it started"
+    another_orca=yes
+    sleep $((3 + RANDOM % 5))
+done
+if ! running "$orca_pid"; then
+    [ -n "$another_orca" ] && skip "another Orca of this user ran for $other_orca_wait s"
+    fail "Orca did not start"
+fi
+echo "Orca (pid $orca_pid)"
+
+start_program "$exe"
+
+"$python" "$here/orca_play.py" play --pid "$app_pid" --limit "$play_limit" --record "$work/lesson.json" &
+player_pid=$!
+ours "$player_pid"
+wait "$player_pid"
+status=$?
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the lesson"
+[ "$status" -eq 0 ] || fail "the lesson could not be played (status $status)"
+
+# Orca writes its log out as it ends.
+end_pid "$orca_pid"
+[ -s "$work/orca-debug.out" ] || fail "Orca wrote no debug log"
+"$python" "$here/orca_play.py" judge --record "$work/lesson.json" --log "$work/orca-debug.out"
+status=$?
+if [ "$status" -ne 0 ]; then
+    cp "$work/orca-debug.out" "${TMPDIR:-/tmp}/orca_check-last-debug.out" 2>/dev/null &&
+        echo "Orca's debug log is kept in ${TMPDIR:-/tmp}/orca_check-last-debug.out" >&2
+    fail "Orca did not say what a blind pupil needs to hear (status $status)"
+fi
+echo "PASS: Orca says what a blind pupil needs to hear"

@@ -1,0 +1,450 @@
+# SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""A blind pupil's lesson in Somma, and what Orca said during it.
+
+`play` plays Somma, then a pick in Concordi, then Confronto, pressing real keys (xdotool) on the
+program's X server as a pupil at the keyboard does, and reads the program over AT-SPI only to know what the
+pupil would know from what they heard: which control has the focus and which
+numbers are where. It records every key with the time it was pressed and
+what the pupil then expects to hear.
+
+`judge` reads Orca's debug log once Orca has ended: each "SPEECH OUTPUT" line
+belongs to the last key pressed before it. The checks of what Orca says
+today must pass. Those of the lesson still to come are expected to fail, each
+for its own reason: one that passes is reported, so that it joins the others.
+"""
+
+import argparse
+import datetime
+import json
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+import listener
+from listener import Fault, Session, text_of
+
+SOMMA = listener.SOMMA
+CONFRONTO = "Confronto di Numeri Relativi"
+CONCORDI = "Scelta di Numeri Relativi Concordi"
+KEY_SETTLE = 1.2     # seconds after a key for the program and Orca to have answered it
+OPEN_SETTLE = 2.5    # seconds after a window opens
+
+
+# Playing
+
+class Pupil:
+    def __init__(self, session):
+        self.s = session
+        self.keys = []
+
+    def focused(self):
+        """The control with the focus in the window shown, or None."""
+        for window in self.s.windows():
+            if not self.s.showing(window):
+                continue
+            for accessible in Session.descendants(window):
+                if accessible.getState().contains(pyatspi.STATE_FOCUSED):
+                    return accessible
+        return None
+
+    def focused_name(self):
+        control = self.focused()
+        return control.name if control is not None else None
+
+    def press(self, key, step, settle=KEY_SETTLE, **facts):
+        """Presses a key, or types a text, and records it as `step`."""
+        self.keys.append({"time": time.time(), "key": key, "step": step, **facts})
+        if key.startswith("type:"):
+            subprocess.run(["xdotool", "type", "--delay", "120", "--", key[5:]], check=True)
+        else:
+            subprocess.run(["xdotool", "key", "--delay", "40"] + key.split(), check=True)
+        time.sleep(settle)
+        self.s.pump()
+
+    def tab_to(self, wanted, what, step, backwards=False, **facts):
+        """Tabs (Shift+Tab, backwards) until the focused control is one that
+        `wanted` accepts: at most once round the window. The key that got
+        there, or the last one pressed if the focus was there already, is
+        marked as reaching `step`."""
+        for _ in range(30):
+            control = self.focused()
+            if control is not None and wanted(control):
+                if self.keys:
+                    self.keys[-1]["reaches"] = step
+                return control
+            self.press("shift+Tab" if backwards else "Tab", step, **facts)
+        raise Fault(f"Tab never reached {what} (the focus is on '{self.focused_name()}')")
+
+
+def pool_number(control, exclude=()):
+    return (control.name.startswith("Numero ") and control.name not in exclude
+            and listener.POOL_NUMBER.match(text_of(control)))
+
+
+def play(args):
+    s = Session(args.pid, args.limit)
+    listener.the_program_is_on_the_bus(s)
+    s.wait_until_only_showing(listener.START_MENU)
+    time.sleep(OPEN_SETTLE)
+    pupil = Pupil(s)
+
+    pupil.tab_to(lambda c: c.name == "Somma", "the button 'Somma'", "to the button Somma")
+    pupil.press("space", "open Somma", settle=0)
+    s.wait_until_only_showing(SOMMA)
+    time.sleep(OPEN_SETTLE)
+
+    first = pupil.tab_to(pool_number, "a pool box with a number", "to a pool box")
+    number = text_of(first)
+    pupil.keys[-1].update(box=first.name, number=number)
+    pupil.press("space", "first pick", number=number)
+    pupil.keys[-1]["focus after"] = pupil.focused_name()
+    pupil.press("shift+Tab", "back from the answer box")
+    pupil.keys[-1]["focus after"] = pupil.focused_name()
+
+    second = pupil.tab_to(lambda c: pool_number(c, exclude=(first.name,)), "another pool box with a number",
+                          "to a second pool box")
+    other = text_of(second)
+    pupil.keys[-1].update(box=second.name, number=other)
+    pair = f"{number} più {other}"
+    pupil.press("space", "second pick", number=other, pair=pair)
+    pupil.keys[-1]["focus after"] = pupil.focused_name()
+    if pupil.focused_name() != "Risposta":
+        pupil.tab_to(lambda c: c.name == "Risposta", "the answer box", "to the answer box", pair=pair)
+
+    total = int(number.replace(" ", "")) + int(other.replace(" ", ""))
+    pupil.press(f"type:{total}", "the answer")
+    pupil.tab_to(lambda c: c.name == "Ok", "the button 'Ok'", "to Ok", pair=pair)
+    pupil.press("space", "Ok", settle=3.0, outcome="ESATTO!!", score="Esatte 1, errate 0, 100 per cento")
+
+    back_to_the_menu(s, pupil)
+    play_concordi(s, pupil)
+    play_confronto(s, pupil)
+
+    with open(args.record, "w") as f:
+        json.dump(pupil.keys, f, indent=1)
+    for key in pupil.keys:
+        print(f"    {key['key']:<10} {key['step']}")
+    return 0
+
+
+SYMBOLS = ("Maggiore", "Minore", "Uguale")
+
+
+def record_focus(pupil):
+    """Records, with the last key, where the focus is and what it holds."""
+    focus = pupil.focused()
+    pupil.keys[-1].update({"focus after": pupil.focused_name(),
+                           "focus text": text_of(focus) if focus is not None and focus.name.startswith("Numero ")
+                           else None})
+
+
+def open_from_the_menu(s, pupil, button, caption):
+    pupil.tab_to(lambda c: c.name == button, f"the button '{button}'", f"to the button {button}")
+    pupil.press("space", f"open {button}", settle=0)
+    window = s.wait_until_only_showing(caption)
+    time.sleep(OPEN_SETTLE)
+    return window
+
+
+def back_to_the_menu(s, pupil):
+    pupil.tab_to(lambda c: c.name == "Menu", "the button 'Menu'", "to Menu", backwards=True)
+    pupil.press("space", "back to the menu", settle=0)
+    s.wait_until_only_showing(listener.START_MENU)
+    time.sleep(OPEN_SETTLE)
+
+
+def play_concordi(s, pupil):
+    """Concordi: Space twice on a pool box, as a pupil does who is not sure
+    the first was taken; the second comes while the pick's pause runs."""
+    window = open_from_the_menu(s, pupil, "Concordi", CONCORDI)
+    first = pupil.tab_to(pool_number, "a pool box with a number", "concordi: to a pool box")
+    number = text_of(first)
+    dealt = [text_of(s.control(window, f"Numero {k}")) for k in range(1, 13)]
+    pupil.press("space space", "concordi: Space twice", settle=KEY_SETTLE + 0.5, number=number)
+    record_focus(pupil)
+    shown = s.showing_windows()
+    pupil.keys[-1].update({"row before": dealt, "shown": shown})
+    if shown == [CONCORDI]:
+        pupil.keys[-1].update({"row after": [text_of(s.control(window, f"Numero {k}")) for k in range(1, 13)],
+                               "first slot": text_of(s.control(window, "Primo numero")),
+                               "second slot": text_of(s.control(window, "Secondo numero"))})
+        back_to_the_menu(s, pupil)
+    else:
+        s.wait_until_only_showing(listener.START_MENU)
+        time.sleep(OPEN_SETTLE)
+
+
+def play_confronto(s, pupil):
+    """Confronto: a pick, a second pick, the right symbol and Ok, all by
+    keyboard."""
+    window = open_from_the_menu(s, pupil, "Confronto", CONFRONTO)
+
+    first = pupil.tab_to(pool_number, "a pool box with a number", "confronto: to a pool box")
+    number = text_of(first)
+    pupil.keys[-1].update(box=first.name, number=number)
+    pupil.press("space", "confronto: first pick", settle=KEY_SETTLE + 0.5, number=number)
+    record_focus(pupil)
+
+    second = pupil.tab_to(lambda c: pool_number(c, exclude=(first.name,)), "another pool box with a number",
+                          "confronto: to a second pool box")
+    other = text_of(second)
+    pupil.keys[-1].update(box=second.name, number=other)
+    pupil.press("space", "confronto: second pick", number=other)
+    first_number = text_of(s.control(window, "Primo numero"))
+    pupil.keys[-1].update({"focus after": pupil.focused_name(), "pair": [first_number, other]})
+
+    a, b = (int(n.replace(" ", "")) for n in (first_number, other))
+    symbol = SYMBOLS[0] if a > b else SYMBOLS[1] if a < b else SYMBOLS[2]
+    pupil.tab_to(lambda c: c.name == symbol, f"the symbol '{symbol}'", "confronto: to the symbol", symbol=symbol)
+    pupil.press("space", "confronto: the symbol", symbol=symbol)
+    pupil.keys[-1].update({"focus after": pupil.focused_name(), "pair": [first_number, other]})
+    pupil.tab_to(lambda c: c.name == "Ok", "the button 'Ok'", "confronto: to Ok")
+    pupil.press("space", "confronto: Ok", settle=3.0, outcome="ESATTO!!", score="Esatte 1, errate 0, 100 per cento")
+
+
+# Judging
+
+SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d(?:\.\d+)?) - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{")
+
+
+def heard_lines(log):
+    """(seconds since midnight, what Orca said), in order."""
+    lines = []
+    with open(log, errors="replace") as f:
+        for line in f:
+            m = SPEECH.match(line)
+            if m:
+                lines.append((int(m[1]) * 3600 + int(m[2]) * 60 + float(m[3]), m[4]))
+    return lines
+
+
+def since_midnight(stamp):
+    t = datetime.datetime.fromtimestamp(stamp)
+    return t.hour * 3600 + t.minute * 60 + t.second + t.microsecond / 1e6
+
+
+def what_each_key_made_orca_say(keys, lines):
+    """For each key, what Orca said after it and before the next one."""
+    starts = [since_midnight(k["time"]) for k in keys]
+    said = [[] for _ in keys]
+    for when, text in lines:
+        for i in reversed(range(len(keys))):
+            if when >= starts[i]:
+                said[i].append(text)
+                break
+    return said
+
+
+class Lesson:
+    def __init__(self, keys, said):
+        self.keys = keys
+        self.said = said
+
+    def steps(self, step):
+        found = [(k, s) for k, s in zip(self.keys, self.said) if k["step"] == step]
+        if not found:
+            raise Fault(f"the lesson has no step '{step}'")
+        return found
+
+    def one(self, step):
+        return self.steps(step)[-1]
+
+    def reaching(self, step):
+        """The key that brought the focus where `step` wanted it."""
+        found = [(k, s) for k, s in zip(self.keys, self.said) if k.get("reaches") == step]
+        if not found:
+            raise Fault(f"no key of the lesson reached '{step}'")
+        return found[-1]
+
+    @staticmethod
+    def joined(said):
+        return " | ".join(said)
+
+
+def heard(lesson, step, pattern, what, reaching=False):
+    key, said = lesson.reaching(step) if reaching else lesson.one(step)
+    text = Lesson.joined(said)
+    if not re.search(pattern, text):
+        raise Fault(f"after {key['key']} ({key['step']}) Orca says «{text}», not {what}")
+
+
+# What Orca says today.
+
+def the_window_is_announced(lesson):
+    """opening Somma, Orca says the window's title and its instructions"""
+    _, said = lesson.one("open Somma")
+    heard(lesson, "open Somma", re.escape(SOMMA), f"the title «{SOMMA}»")
+    if not any(text.startswith(listener.SOMMA_INSTRUCTIONS) for text in said):
+        raise Fault(f"opening Somma Orca says «{Lesson.joined(said)}», not the instructions")
+
+
+def the_buttons_are_announced(lesson):
+    """Orca names the buttons the focus reaches"""
+    heard(lesson, "to the button Somma", r"Somma push button", "«Somma push button»", reaching=True)
+    heard(lesson, "to Ok", r"Ok push button", "«Ok push button»", reaching=True)
+
+
+def the_outcome_is_announced(lesson):
+    """after Ok, in Somma and in Confronto, Orca says the outcome as a notification"""
+    heard(lesson, "Ok", r"notification ESATTO!!", "«notification ESATTO!!»")
+    heard(lesson, "confronto: Ok", r"notification ESATTO!!", "«notification ESATTO!!»")
+
+
+def a_pool_box_is_heard_with_its_number(lesson):
+    """tabbing onto a pool box, the first in the window, Orca says the box and its number"""
+    key, _ = lesson.reaching("to a pool box")
+    heard(lesson, "to a pool box", re.escape(key["box"]) + r"\b.*" + re.escape(key["number"]),
+          f"«{key['box']}» with «{key['number']}»", reaching=True)
+
+
+def the_second_pool_box_is_heard_too(lesson):
+    """reaching a second pool box, Orca says that box and its number"""
+    key, _ = lesson.reaching("to a second pool box")
+    heard(lesson, "to a second pool box", re.escape(key["box"]) + r"\b.*" + re.escape(key["number"]),
+          f"«{key['box']}» with «{key['number']}»", reaching=True)
+
+
+TODAY = [the_window_is_announced, the_buttons_are_announced, the_outcome_is_announced,
+         a_pool_box_is_heard_with_its_number, the_second_pool_box_is_heard_too]
+
+
+# What the lesson still lacks: each fails today, for the reason its
+# docstring gives.
+
+def a_pick_is_confirmed(lesson):
+    """after a pick, Orca says which number went where"""
+    key, _ = lesson.one("first pick")
+    heard(lesson, "first pick", re.escape(key["number"]) + r",? primo numero", f"«{key['number']}, primo numero»")
+    key, _ = lesson.one("second pick")
+    heard(lesson, "second pick", re.escape(key["number"]) + r",? secondo numero", f"«{key['number']}, secondo numero»")
+
+
+def shift_tab_leads_back_to_the_pool(lesson):
+    """after a pick the focus is in the answer box, and Shift+Tab leads back to the pool"""
+    key, _ = lesson.one("first pick")
+    if key["focus after"] != "Risposta":
+        raise Fault(f"after the first pick the focus is on '{key['focus after']}', not the answer box")
+    key, _ = lesson.one("back from the answer box")
+    if not (key["focus after"] or "").startswith("Numero "):
+        raise Fault(f"Shift+Tab from the answer box leads to '{key['focus after']}', not to the pool")
+    heard(lesson, "back from the answer box", r"Numero \d+", "a pool box")
+
+
+def the_pair_is_heard_where_it_is_needed(lesson):
+    """with a whole pair, the answer box and Ok are heard with the pair"""
+    key, _ = lesson.one("second pick")
+    pair = re.escape(key["pair"])
+    heard(lesson, "second pick", r"Risposta.*" + pair, f"the answer box with «{key['pair']}»")
+    heard(lesson, "to Ok", r"Ok push button.*" + pair, f"«Ok» with «{key['pair']}»", reaching=True)
+
+
+def the_score_follows_the_outcome(lesson):
+    """after Ok, Orca says the outcome and the score"""
+    key, _ = lesson.one("Ok")
+    heard(lesson, "Ok", re.escape(key["outcome"] + " " + key["score"]), f"«{key['outcome']} {key['score']}»")
+
+
+def space_twice_picks_once(lesson):
+    """in Concordi, Space pressed twice on a pool box picks its number once, and deals no new row"""
+    key, _ = lesson.one("concordi: Space twice")
+    if key["shown"] != [CONCORDI]:
+        raise Fault(f"after Space twice on a pool box the windows shown are {key['shown']}")
+    # A box that held a number and now holds another: a new row was dealt.
+    if any(before and after and before != after for before, after in zip(key["row before"], key["row after"])):
+        raise Fault(f"Space during the pause dealt a new row: {key['row before']} became {key['row after']}")
+    if (key["first slot"], key["second slot"]) != (key["number"], ""):
+        raise Fault(f"after Space twice on '{key['number']}' the schema reads '{key['first slot']}' and"
+                    f" '{key['second slot']}'")
+
+
+def after_a_pick_the_focus_is_on_the_next_number(lesson):
+    """in Concordi and Confronto, after a pick by keyboard and its pause, the focus is on the next box that holds a number"""
+    for step in ("concordi: Space twice", "confronto: first pick"):
+        key, _ = lesson.one(step)
+        focus = key["focus after"] or ""
+        if not focus.startswith("Numero ") or not key["focus text"]:
+            raise Fault(f"after the pick ({step}) and its pause the focus is on '{focus}',"
+                        f" not on a box that holds a number")
+        heard(lesson, step, re.escape(focus) + r"\b.*" + re.escape(key["focus text"]),
+              f"«{focus}» with «{key['focus text']}»")
+
+
+def the_symbols_and_ok_tell_the_pair(lesson):
+    """in Confronto, after the second pick the focus is on the first symbol, after the symbol on Ok, and both are heard with the pair"""
+    key, _ = lesson.one("confronto: second pick")
+    first, second = key["pair"]
+    pair = re.escape(first) + r".*" + re.escape(second)
+    if key["focus after"] != SYMBOLS[0]:
+        raise Fault(f"after the second pick the focus is on '{key['focus after']}', not on '{SYMBOLS[0]}'")
+    heard(lesson, "confronto: second pick", SYMBOLS[0] + r" push button.*" + pair,
+          f"«{SYMBOLS[0]}» with «{first}» and «{second}»")
+    key, _ = lesson.one("confronto: the symbol")
+    if key["focus after"] != "Ok":
+        raise Fault(f"after the symbol the focus is on '{key['focus after']}', not on 'Ok'")
+    heard(lesson, "confronto: the symbol", r"Ok push button.*" + pair, f"«Ok» with «{first}» and «{second}»")
+
+
+def the_instructions_tell_the_keys(lesson):
+    """the window's instructions, as Orca reads them, tell how to play by keyboard after the visible text"""
+    _, said = lesson.one("open Somma")
+    shown = listener.SOMMA_INSTRUCTIONS
+    after = [text[len(shown):] for text in said if text.startswith(shown)]
+    if not any(re.search(r"\bTab\b", rest) and re.search(r"barra spaziatrice|spazio", rest) for rest in after):
+        raise Fault(f"opening Somma Orca says «{Lesson.joined(said)}»: no keys after the instructions")
+
+
+TO_COME = [a_pick_is_confirmed, shift_tab_leads_back_to_the_pool, the_pair_is_heard_where_it_is_needed,
+           the_score_follows_the_outcome, the_instructions_tell_the_keys, space_twice_picks_once,
+           after_a_pick_the_focus_is_on_the_next_number,
+           the_symbols_and_ok_tell_the_pair]
+
+
+def judge(args):
+    with open(args.record) as f:
+        keys = json.load(f)
+    lesson = Lesson(keys, what_each_key_made_orca_say(keys, heard_lines(args.log)))
+    for key, said in zip(lesson.keys, lesson.said):
+        print(f"    {key['key']:<10} {key['step']:<26} {Lesson.joined(said)}")
+    failed = 0
+    for check in TODAY:
+        try:
+            check(lesson)
+            print(f"ok    {check.__doc__}")
+        except Fault as fault:
+            print(f"FAIL  {check.__doc__}: {fault}")
+            failed += 1
+    for check in TO_COME:
+        try:
+            check(lesson)
+            print(f"XPASS {check.__doc__}: it passes now, so it belongs with the checks of today")
+            failed += 1
+        except Fault as fault:
+            print(f"xfail {check.__doc__}: {fault}")
+    return 1 if failed else 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    commands = parser.add_subparsers(dest="command", required=True)
+    p = commands.add_parser("play", help="play the lesson")
+    p.add_argument("--pid", type=int, required=True, help="the program's process id")
+    p.add_argument("--limit", type=float, default=240, help="seconds for the whole lesson")
+    p.add_argument("--record", required=True, help="where to write the keys pressed")
+    j = commands.add_parser("judge", help="check what Orca said")
+    j.add_argument("--record", required=True, help="the keys pressed, as play wrote them")
+    j.add_argument("--log", required=True, help="Orca's debug log")
+    args = parser.parse_args()
+    try:
+        return play(args) if args.command == "play" else judge(args)
+    except Fault as fault:
+        print(f"FAIL {fault}", file=sys.stderr)
+        return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
