@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 #include <QtGui/private/qeventpoint_p.h>
 
@@ -35,6 +36,10 @@ bool isInput(QEvent::Type type)
     case QEvent::Wheel:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
         return true;
     default:
         return false;
@@ -47,6 +52,11 @@ public:
     HeldInput() : QObject(QCoreApplication::instance())
     {
         QCoreApplication::instance()->installEventFilter(this);
+        // The filter installed last sees an event first. Once main() has made
+        // the program's own filter (the board's, which turns a finger's
+        // touches into clicks), this one goes in front of it again, so that
+        // a touch that comes while a pause waits is held whole, like a click.
+        QTimer::singleShot(0, this, [this] { QCoreApplication::instance()->installEventFilter(this); });
         // Every loop, the pauses' included, is awake here before it waits.
         connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this, &HeldInput::deliver);
     }
@@ -62,7 +72,9 @@ protected:
         // hands the event to the window, which would pass it to a widget.
         if (!receiver->isWindowType() || !isInput(event->type()))
             return false;
+        // Taken: Qt makes no clicks of its own from a touch held here.
         if (stackPutAside()) {
+            event->accept();
             hold(receiver, event);
             // Takes the waiting stack up again, to deliver it.
             QAbstractEventDispatcher::instance()->wakeUp();
@@ -70,6 +82,7 @@ protected:
         }
         if (!m_held.empty()) {
             // Behind the ones still held, never before them.
+            event->accept();
             hold(receiver, event);
             deliver();
             return true;

@@ -16,12 +16,12 @@
 // a second, and the page freezes for good. A second wait begun while the
 // first is still being taken up again would overwrite the stack kept aside.
 //
-// So while the stack is put aside, every mouse, wheel and key event on its
-// way to a window is copied and held, and the stack is woken; the pause's
-// loop, taken up again, delivers the copies in their order before it waits
-// again, and whatever pause they start nests inside it, as it would on the
-// desktop. Touches pass: Qt turns a tap into mouse events, which are held.
-// Nothing is dropped.
+// So while the stack is put aside, every mouse, wheel, key and touch event
+// on its way to a window is copied and held, and the stack is woken; the
+// pause's loop, taken up again, delivers the copies in their order before it
+// waits again, and whatever pause they start nests inside it, as it would on
+// the desktop. Touches are held before the board's filter turns them into
+// clicks (exercise/board_input.h). Nothing is dropped.
 
 namespace browser {
 void holdInputWhilePausesWait();

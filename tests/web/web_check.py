@@ -536,11 +536,12 @@ def held_and_delivered(run):
 
 
 def check_fast_clicks(run):
-    """Clicks as fast as the browser takes them while pauses wait: a pick,
-    then Menu (a tap), another exercise and a pick there (a pause inside the
-    first), then a flurry over Somma's pool and Ok. The page keeps answering,
-    no click is lost, and each acts as on the desktop: it waits for the pause
-    it came in, and runs inside it."""
+    """Clicks and taps as fast as the browser takes them while pauses wait:
+    a pick, then Menu (a tap), another exercise and a pick there (a pause
+    inside the first), then a flurry of clicks and taps by turns over
+    Somma's pool and Ok. The page keeps answering, none is lost, and each
+    acts as on the desktop: it waits for the pause it came in, and runs
+    inside it."""
     run.page.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
     run.start_program()
     concordi = run.open_exercise("Concordi")
@@ -557,7 +558,7 @@ def check_fast_clicks(run):
     numbers = sorted(somma["controls"][f"Text{k}"]["text"] for k in range(1, 13))
     for _ in range(3):
         for k in range(1, 13):
-            run.page.click(somma["controls"][f"Text{k}"])
+            (run.page.click if k % 2 else run.page.tap)(somma["controls"][f"Text{k}"])
         run.page.click(somma["controls"]["Command1"])
     require(run.page.windows(timeout=2) is not None, "the page stopped answering")
 
@@ -566,7 +567,7 @@ def check_fast_clicks(run):
     time.sleep(4 * PAUSE)
     held, delivered = held_and_delivered(run)
     require(held == delivered, f"{held} clicks held, {delivered} delivered")
-    log(f"{held} mouse events held while a pause waited, all delivered")
+    log(f"{held} mouse and touch events held while a pause waited, all delivered")
     require(not [line for line in run.page.console() if "already suspended" in line], "Qt's wait was refused")
     require(run.page.evaluate("(document.documentElement && document.documentElement.dataset.numeri)") == "avviato", "the program stopped")
     require(run.page.shown() == ["Somma"], f"showing {run.page.shown()}")
@@ -600,15 +601,17 @@ SERVICE_WORKER_HAS_PROGRAM = (
 def check_deepest_nesting(run):
     """A pick in each of the five exercises, each made inside the pause of
     the one before (Menu, the next exercise, its first box): five pauses
-    nested, the most the program allows, each stack put aside in its turn.
-    Every pick takes its box, and the program goes on."""
+    nested, the most the program allows, each stack put aside in its turn;
+    the picks by mouse and by touch in turn. Every pick takes its box, and
+    the program goes on."""
+    run.page.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
     run.start_program()
     window = run.open_exercise(MENU_BUTTONS[0])
     picks = {}
     for i, caption in enumerate(MENU_BUTTONS):
         name = EXERCISES[caption][0]
         picks[name] = window["controls"]["Text1"]["text"]
-        run.page.click(window["controls"]["Text1"])
+        (run.page.tap if i % 2 else run.page.click)(window["controls"]["Text1"])
         if i + 1 == len(MENU_BUTTONS):
             break
         run.page.click(window["controls"]["Command3"])
