@@ -5,9 +5,34 @@
 
 #include "web/held_input.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QTranslator>
+
+#include <emscripten.h>
+
+namespace {
+
+// In the browser the windows are always at the board, where Somma and
+// Differenza type with their own keypad. Qt's input context would also open
+// a tablet's on-screen keyboard over half of the page each time the answer
+// box is touched; without one, a real keyboard still types. Read when the
+// application is made, so set before main().
+void withoutOnScreenKeyboard()
+{
+    qputenv("QT_IM_MODULE", "none");
+}
+Q_CONSTRUCTOR_FUNCTION(withoutOnScreenKeyboard)
+
+// The page's own way to it (web/page/loader.js), which its button takes too.
+EM_JS(void, askPageForFullScreen, (), {
+    const page = globalThis.numeriRelativi;
+    if (page && typeof page.toggleFullScreen === 'function')
+        page.toggleFullScreen();
+});
+
+} // namespace
 
 namespace browser {
 
@@ -18,6 +43,11 @@ void setUp()
     if (qtItalian->load(QStringLiteral(":/web/translations/qtbase_it.qm")))
         QCoreApplication::installTranslator(qtItalian);
     holdInputWhilePausesWait();
+}
+
+void toggleRealFullScreen()
+{
+    askPageForFullScreen();
 }
 
 } // namespace browser

@@ -3,11 +3,12 @@
 
 // Built into the browser tests' copy of the program only: it lets the page
 // read what the windows show, the way the desktop tests read it in process.
-// globalThis.numeriProbe() returns, for each window on screen, its title and
-// place, and for each of its named controls the text it shows, whether it
-// is enabled and where it is, in the page's CSS pixels from the top left of
-// the program's canvas. It only reads; every click and key still comes from
-// the browser. A context menu also lists the texts of its entries.
+// globalThis.numeriProbe() returns, for each window on screen, its title,
+// place and background colour, and for each of its named controls the text
+// it shows, whether it is enabled and where it is, in the page's CSS pixels
+// from the top left of the program's canvas. It only reads; every click and
+// key still comes from the browser. A context menu also lists the texts of
+// its entries.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMenu>
+#include <QPalette>
 #include <QWidget>
 
 #include <emscripten.h>
@@ -70,6 +72,7 @@ std::string probe()
         entry[u"title"_s] = window->windowTitle();
         entry[u"name"_s] = window->objectName();
         entry[u"active"_s] = window->isActiveWindow();
+        entry[u"background"_s] = window->palette().color(QPalette::Window).name();
         entry[u"controls"_s] = controls;
         // A context menu: the texts of its entries.
         if (const auto *menu = qobject_cast<const QMenu *>(window)) {

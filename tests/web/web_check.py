@@ -20,6 +20,7 @@ there is no Chromium.
 
 import base64
 import json
+import math
 import os
 import select
 import shutil
@@ -135,8 +136,10 @@ class Browser:
             "--no-first-run", "--no-default-browser-check", "--disable-background-networking",
             "--disable-component-update", "--disable-sync", "--disable-default-apps", "--disable-extensions",
             "--disable-quic", "--mute-audio", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-            f"--window-size={WINDOW[0]},{WINDOW[1]}", *extra_flags,
+            *extra_flags,
         ]
+        if not any(flag.startswith("--window-size=") for flag in extra_flags):
+            self.flags.append(f"--window-size={WINDOW[0]},{WINDOW[1]}")
         # Chromium refuses to start as root with its sandbox on; users of the
         # tests are not root, and keep it.
         if hasattr(os, "geteuid") and os.geteuid() == 0:
@@ -291,6 +294,26 @@ class Page:
         x, y = self.centre(control)
         self.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
         self.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def tap_at(self, x, y):
+        self.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        self.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def key(self, key, code, key_code, modifiers=0):
+        """A key that types no text (F11), or one held with Ctrl (modifiers 2)."""
+        self.call("Input.dispatchKeyEvent", {"type": "rawKeyDown", "key": key, "code": code,
+                                             "windowsVirtualKeyCode": key_code, "modifiers": modifiers})
+        self.call("Input.dispatchKeyEvent", {"type": "keyUp", "key": key, "code": code,
+                                             "windowsVirtualKeyCode": key_code, "modifiers": modifiers})
+
+    def size(self):
+        """The page's size, in CSS pixels."""
+        return tuple(self.evaluate("[innerWidth, innerHeight]"))
+
+    def element_rect(self, selector):
+        return self.evaluate(f"(() => {{ const r = document.querySelector({json.dumps(selector)})"
+                             ".getBoundingClientRect(); return {x: r.left, y: r.top, width: r.width,"
+                             " height: r.height}; })()")
 
     def type(self, text):
         codes = {"-": ("Minus", 189), "+": ("Equal", 187), ".": ("Period", 190), " ": ("Space", 32)}
@@ -591,6 +614,248 @@ def check_fast_clicks(run):
     require(slot == first_pick, f"Concordi's first slot shows {slot!r}, not {first_pick!r}")
 
 
+# The board. The page starts the program in full screen: each window fills
+# the page, its table as large as fits and centred, as full screen fills the
+# classroom board's screen on the desktop.
+
+# The tables of the windows the board checks look at, in twips, as the
+# desktop's tests have them (tests/support/pupil.cpp), Somma's with the
+# keypad's band beside it (exercise/keypad.h); and, for each, two controls
+# far apart, where the tables put them: (x, y, width, height).
+KEYPAD_BAND = 2460
+TABLES = {
+    "iniziorel": ((4680, 4125), {"Label1": (600, 240, 3615, 855), "Label2": (120, 3840, 1455, 255)}),
+    "Somma": ((7635 + KEYPAD_BAND, 4470), {"Text20": (5040, 1680, 855, 495),
+                                           "TastoCancella": (7635 + 120, 240 + 4 * 720, 3 * 660 + 2 * 60, 660)}),
+}
+CTRL = 2   # the DevTools protocol's modifier bit
+
+
+def pixels(twips, factor):
+    """Twips at a scale, in whole pixels, rounded as the program rounds them."""
+    return math.floor(twips * factor / 15 + 0.5)
+
+
+def full_screen_layout(page, name):
+    """What of the window `name` is not where full screen puts it on this
+    page, and where its table is: (mistakes, (origin, table size))."""
+    width, height = page.size()
+    window = page.window(name)
+    if not window:
+        return [f"no window {name}"], None
+    wrong = []
+    placed = (window["x"], window["y"], window["width"], window["height"])
+    if placed != (0, 0, width, height):
+        wrong.append(f"the window is at {placed} on a page of {width}x{height}")
+    (table_width, table_height), places = TABLES[name]
+    factor = min(width * 15 / table_width, height * 15 / table_height)
+    table = (pixels(table_width, factor), pixels(table_height, factor))
+    origin = ((width - table[0]) // 2, (height - table[1]) // 2)
+    for control, (x, y, w, h) in places.items():
+        expected = (origin[0] + pixels(x, factor), origin[1] + pixels(y, factor), pixels(w, factor), pixels(h, factor))
+        got = window["controls"][control]
+        shown = (got["x"], got["y"], got["width"], got["height"])
+        if not got["shown"] or any(abs(a - b) > 1 for a, b in zip(shown, expected)):
+            wrong.append(f"{control} at {shown}, not {expected}")
+    return wrong, (origin, table)
+
+
+def require_fills(run, name):
+    """The window `name` fills the page: its table as large as the page
+    lets it be, centred, and nothing but the window's background around it
+    (the page's full-screen button aside)."""
+    page = run.page
+    deadline = time.monotonic() + 5
+    while True:
+        wrong, where = full_screen_layout(page, name)
+        if not wrong:
+            break
+        if time.monotonic() > deadline:
+            raise Failure(f"{name} does not fill the page of {page.size()}: " + "; ".join(wrong))
+        time.sleep(0.1)
+    (ox, oy), (tw, th) = where
+    width, height = page.size()
+    # Centred: the margins either side differ by a pixel at most, and the
+    # table meets the page's edges on one side or the other.
+    require(abs(2 * ox + tw - width) <= 1 and abs(2 * oy + th - height) <= 1, f"{name}'s table is off centre")
+    require(min(ox, oy) <= 1, f"{name}'s table at {tw}x{th} leaves room on every side of {width}x{height}")
+    background = page.window(name)["background"]
+    colour = tuple(int(background[i:i + 2], 16) for i in (1, 3, 5))
+    button = page.element_rect("#schermo-intero")
+
+    def outside():
+        picture = page.screenshot()
+        require((picture.width, picture.height) == (width, height), "the screenshot is not the page")
+        count = stray = 0
+        for y in range(0, height, 3):
+            for x in range(0, width, 3):
+                if ox - 1 <= x <= ox + tw and oy - 1 <= y <= oy + th:
+                    continue
+                if (button["x"] - 2 <= x <= button["x"] + button["width"] + 2
+                        and button["y"] - 2 <= y <= button["y"] + button["height"] + 2):
+                    continue
+                count += 1
+                stray += picture.at(x, y) != colour
+        return count, stray
+
+    time.sleep(0.3)
+    count, stray = outside()
+    for _ in range(5):
+        if not stray:
+            break
+        time.sleep(0.3)
+        count, stray = outside()
+    require(count > 0 and stray == 0, f"around {name}'s table {stray} of {count} points are not its background")
+
+
+def places_of(page, name):
+    return {control: (c["x"], c["y"], c["width"], c["height"], c["shown"])
+            for control, c in page.window(name)["controls"].items()}
+
+
+def resize_window(run, width, height):
+    """The browser's window made this size, as a tablet turned round."""
+    before = run.page.size()
+    window = run.browser.send("Browser.getWindowForTarget", {}, run.page.session)["windowId"]
+    run.browser.send("Browser.setWindowBounds", {"windowId": window, "bounds": {"width": width, "height": height}})
+    wait_until("the page's new size", lambda: run.page.size() != before, 5)
+
+
+def check_board_landscape(run):
+    """On a landscape page (a Chromebook's) the start menu and Somma, with
+    its keypad, fill it. The zoom keys, Ctrl with the wheel and a pinch
+    leave Somma as it is, as they do in full screen on the desktop, and the
+    browser does not zoom the page either. Turned to portrait, as a tablet
+    is, the page has Somma and then the menu fill it again."""
+    run.page.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 2})
+    run.start_program()
+    require_fills(run, "iniziorel")
+    run.open_exercise("Somma")
+    require_fills(run, "Somma")
+
+    before = places_of(run.page, "Somma")
+    size, ratio = run.page.size(), run.page.evaluate("devicePixelRatio")
+    for key, code, key_code in (("=", "Equal", 187), ("+", "NumpadAdd", 107), ("-", "Minus", 189), ("0", "Digit0", 48)):
+        run.page.key(key, code, key_code, CTRL)
+    x, y = size[0] / 2, size[1] / 2
+    for delta in (-120, -120, 120):
+        run.page.call("Input.dispatchMouseEvent", {"type": "mouseWheel", "x": x, "y": y, "deltaX": 0,
+                                                   "deltaY": delta, "modifiers": CTRL})
+    run.page.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [
+        {"x": x - 40, "y": y, "id": 0}, {"x": x + 40, "y": y, "id": 1}]})
+    for spread in (80, 120, 160):
+        run.page.call("Input.dispatchTouchEvent", {"type": "touchMove", "touchPoints": [
+            {"x": x - spread, "y": y, "id": 0}, {"x": x + spread, "y": y, "id": 1}]})
+    run.page.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    time.sleep(0.5)
+    require(places_of(run.page, "Somma") == before, "a zoom key, the wheel or the pinch moved Somma's controls")
+    require(run.page.size() == size and run.page.evaluate("devicePixelRatio") == ratio, "the browser zoomed the page")
+
+    resize_window(run, 800, 1280)
+    require_fills(run, "Somma")
+    run.page.click(run.page.window("Somma")["controls"]["Command3"])
+    run.page.wait_for_window("iniziorel")
+    require_fills(run, "iniziorel")
+
+
+def check_board_portrait(run):
+    """On a portrait page (a tablet's) the start menu and Somma fill it."""
+    run.start_program()
+    require_fills(run, "iniziorel")
+    run.open_exercise("Somma")
+    require_fills(run, "Somma")
+
+
+ANDROID = ("Mozilla/5.0 (Linux; Android 13; K) AppleWebKit/537.36 (KHTML, like Gecko) "
+           "Chrome/120.0.0.0 Mobile Safari/537.36")
+
+
+def check_keypad_touch(run):
+    """Somma played with a finger alone, on an Android board's browser: the
+    keypad types the answer, a key tapped inside a pick's pause included,
+    "Cancella" deletes, and Ok judges it. Touching the answer box opens no
+    on-screen keyboard over the page (the focus stays on the program)."""
+    run.page.call("Emulation.setUserAgentOverride", {"userAgent": ANDROID})
+    run.page.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    run.start_program()
+    run.page.tap(run.menu_button("Somma"))
+    window = run.page.wait_for_window("Somma")
+    keys = {name: c for name, c in window["controls"].items() if name.startswith("Tasto")}
+    require(len(keys) == 13 and all(c["shown"] for c in keys.values()), "Somma shows no keypad")
+
+    def answer_box():
+        return run.page.window("Somma")["controls"]["Text20"]["text"]
+
+    first, second = window["controls"]["Text1"], window["controls"]["Text2"]
+    run.page.tap(first)
+    run.page.tap(keys["Tasto9"])             # inside the pick's pause
+    wait_until("the 9 typed", lambda: answer_box() == "9", 3)
+    held = [line for line in run.page.console() if line.startswith("numeri.web.input: held QEvent::TouchBegin")]
+    require(held, "the tap on the keypad did not come inside the pick's pause")
+    wait_until("the pool to unlock", lambda: run.page.window("Somma")["controls"]["Text2"]["enabled"], 2)
+    run.page.tap(second)
+    window = wait_until("the pair", lambda: (lambda w: w if w["controls"]["Text14"]["text"] else None)(
+        run.page.window("Somma")))
+    run.page.tap(keys["TastoCancella"])
+    wait_until("Cancella", lambda: answer_box() == "", 3)
+
+    total = value_of(window["controls"]["Text13"]["text"]) + value_of(window["controls"]["Text14"]["text"])
+    typed = ("+" if total >= 0 else "") + str(total)
+    for c in typed:
+        run.page.tap(keys[f"Tasto{c}"])
+    wait_until(f"{typed} typed", lambda: answer_box() == typed, 3)
+    run.page.tap(window["controls"]["Text20"])
+    focus = run.page.evaluate("[document.activeElement.tagName, document.querySelectorAll('input, textarea').length]")
+    require(focus == ["CANVAS", 0], f"touching the answer box moved the focus: {focus}")
+    run.page.tap(window["controls"]["Command1"])
+    banner = wait_until("the banner", lambda: (lambda b: b if b["shown"] else None)(
+        run.page.window("Somma")["controls"]["Text15"]), 2)
+    require(banner["text"] == "ESATTO!!", f"the banner shows {banner['text']!r} for {typed}")
+    wait_until("the banner to hide", lambda: not run.page.window("Somma")["controls"]["Text15"]["shown"], 3)
+    board = run.page.window("Somma")["controls"]
+    scores = [board[f"Text{k}"]["text"] for k in (16, 17, 18, 19)]
+    require(scores == ["1", "", "100", "0"], f"after a right answer the board shows {scores}")
+
+
+FULL_SCREEN = "document.fullscreenElement === document.documentElement"
+BUTTON_LABEL = "document.getElementById('schermo-intero').getAttribute('aria-label')"
+
+
+def check_full_screen(run):
+    """F11 in the program asks the browser for the whole screen, and gives
+    it back; so does the page's button, after which the keys still go to
+    the program; and F11 with the program's canvas not focused. All the
+    while the program stays in full screen, filling the page."""
+    run.start_program()
+    run.open_exercise("Somma")
+    require_fills(run, "Somma")
+    window_size = run.page.size()
+    require(run.page.evaluate(BUTTON_LABEL) == "Schermo intero", "the page offers no full screen")
+
+    run.page.key("F11", "F11", 122)
+    wait_until("the whole screen", lambda: run.page.evaluate(FULL_SCREEN), 5)
+    screen = wait_until("the page to grow", lambda: (lambda s: s if s != window_size else None)(run.page.size()), 5)
+    require(screen == tuple(run.page.evaluate("[screen.width, screen.height]")), f"the page is {screen} in full screen")
+    require_fills(run, "Somma")
+    require(run.page.evaluate(BUTTON_LABEL) == "Esci dallo schermo intero", "the button does not offer to leave")
+    run.page.key("F11", "F11", 122)
+    wait_until("the window again", lambda: not run.page.evaluate(FULL_SCREEN) and run.page.size() == window_size, 5)
+    require_fills(run, "Somma")
+
+    run.page.click(run.page.window("Somma")["controls"]["Text20"])
+    run.page.click(run.page.element_rect("#schermo-intero"))
+    wait_until("the whole screen from the button", lambda: run.page.evaluate(FULL_SCREEN), 5)
+    run.page.type("5")
+    wait_until("a key for the program", lambda: run.page.window("Somma")["controls"]["Text20"]["text"] == "5", 3)
+    run.page.click(run.page.element_rect("#schermo-intero"))
+    wait_until("the window again", lambda: not run.page.evaluate(FULL_SCREEN), 5)
+
+    run.page.evaluate("document.activeElement.blur()")
+    run.page.key("F11", "F11", 122)
+    wait_until("the whole screen from the page", lambda: run.page.evaluate(FULL_SCREEN), 5)
+    require(run.page.window("Somma")["controls"]["TastoCancella"]["shown"], "Somma left its full screen")
+
+
 SERVICE_WORKER_HAS_PROGRAM = (
     "(async () => { for (const name of await caches.keys()) {"
     " const cache = await caches.open(name);"
@@ -756,6 +1021,10 @@ CHECKS = {
     "offline": (check_offline, ()),
     "update": (check_update, ()),
     "storage": (check_storage, ()),
+    "board_landscape": (check_board_landscape, ("--window-size=1280,800",)),
+    "board_portrait": (check_board_portrait, ("--window-size=768,1024",)),
+    "keypad_touch": (check_keypad_touch, ()),
+    "full_screen": (check_full_screen, ()),
     "first_visit_brotli": (check_first_visit_brotli, ()),
     "first_visit_gzip": (check_first_visit_gzip, ()),
     "no_webgl": (check_no_webgl, ("--disable-webgl", "--disable-3d-apis")),

@@ -5,8 +5,9 @@
 // the service worker take the page over on the first visit (so that the
 // program's files go into its cache as they arrive, and the next start
 // needs no network), downloads the program with a progress bar, and hands
-// it the page. The program keeps nothing in the browser and asks for no
-// other file.
+// it the page, in full screen; and offers the browser's own full screen,
+// with a button and F11. The program keeps nothing in the browser and asks
+// for no other file.
 'use strict';
 
 (() => {
@@ -17,16 +18,22 @@
         wasmBytes: @NUMERI_WASM_BYTES@,
         scriptBytes: @NUMERI_SCRIPT_BYTES@,
     };
-    // What the program is started with, as on a command line.
-    const programArguments = [];
+    // What the program is started with, as on a command line: its windows
+    // fill the page, as full screen fills the screen at the board, at the
+    // largest scale that fits and centred, following the page's size.
+    const programArguments = ['--full-screen'];
 
     const notice = document.getElementById('avviso');
     const state = document.getElementById('stato');
     const bar = document.getElementById('avanzamento');
     const error = document.getElementById('errore');
     const screen = document.getElementById('programma');
+    const fullScreenButton = document.getElementById('schermo-intero');
 
+    let failed = false;
     function fail(text) {
+        failed = true;
+        fullScreenButton.hidden = true;
         state.hidden = true;
         bar.hidden = true;
         error.textContent = text;
@@ -34,6 +41,69 @@
         notice.hidden = false;
         screen.hidden = true;
         document.documentElement.dataset.numeri = 'errore';
+    }
+
+    // The browser's full screen, for the whole page: the program fills the
+    // page in any case, and with it the whole screen. Asked by the button,
+    // by F11 in the program (web/browser.cpp), and by F11 elsewhere on the
+    // page. Older Safari knows it only by its prefixed names.
+    const fullScreen = {
+        enabled: () => !!(document.fullscreenEnabled || document.webkitFullscreenEnabled),
+        element: () => document.fullscreenElement || document.webkitFullscreenElement || null,
+        enter() {
+            const page = document.documentElement;
+            const asked = page.requestFullscreen ? page.requestFullscreen({ navigationUI: 'hide' })
+                                                 : page.webkitRequestFullscreen();
+            return Promise.resolve(asked);
+        },
+        exit: () => Promise.resolve(document.exitFullscreen ? document.exitFullscreen()
+                                                            : document.webkitExitFullscreen()),
+    };
+
+    function toggleFullScreen() {
+        if (!fullScreen.enabled())
+            return;
+        const asked = fullScreen.element() ? fullScreen.exit() : fullScreen.enter();
+        // Refused without a click or a key just before it: nothing to do.
+        asked.catch((e) => console.warn('Numeri Relativi: schermo intero non concesso,', e));
+    }
+
+    // The keys go back to the program after the button.
+    function focusProgram() {
+        const canvas = screen.querySelector('canvas');
+        if (canvas)
+            canvas.focus();
+    }
+
+    function showFullScreenButton() {
+        const on = !!fullScreen.element();
+        // Already the whole screen without the page asking (an app added to
+        // the home screen, a kiosk): no button.
+        const systemFull = !on && window.matchMedia('(display-mode: fullscreen)').matches;
+        fullScreenButton.hidden = failed || !fullScreen.enabled() || systemFull;
+        const label = on ? 'Esci dallo schermo intero' : 'Schermo intero';
+        fullScreenButton.setAttribute('aria-label', label);
+        fullScreenButton.title = label + ' (F11)';
+        fullScreenButton.dataset.acceso = on ? 'si' : 'no';
+    }
+
+    function offerFullScreen() {
+        window.numeriRelativi = Object.freeze({ toggleFullScreen });
+        fullScreenButton.addEventListener('click', () => {
+            toggleFullScreen();
+            focusProgram();
+        });
+        // F11 outside the program's canvas (the program takes its own).
+        document.addEventListener('keydown', (event) => {
+            if (event.key === 'F11' && !event.defaultPrevented && !screen.contains(event.target)) {
+                event.preventDefault();
+                toggleFullScreen();
+            }
+        });
+        for (const change of ['fullscreenchange', 'webkitfullscreenchange'])
+            document.addEventListener(change, showFullScreenButton);
+        window.matchMedia('(display-mode: fullscreen)').addEventListener('change', showFullScreenButton);
+        showFullScreenButton();
     }
 
     function hasWebGL() {
@@ -133,6 +203,7 @@
 
         screen.hidden = false;
         notice.hidden = true;
+        offerFullScreen();
         await window.createQtAppInstance({
             qtContainerElements: [screen],
             arguments: programArguments,
