@@ -725,7 +725,7 @@ def check_board_landscape(run):
     """On a landscape page (a Chromebook's) the start menu and Somma, with
     its keypad, fill it. The zoom keys, Ctrl with the wheel and a pinch
     leave Somma as it is, as they do in full screen on the desktop, and the
-    browser does not zoom the page either. Turned to portrait, as a tablet
+    page keeps its size and pixel ratio. Turned to portrait, as a tablet
     is, the page has Somma and then the menu fill it again."""
     run.page.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 2})
     run.start_program()
@@ -749,7 +749,7 @@ def check_board_landscape(run):
     run.page.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
     time.sleep(0.5)
     require(places_of(run.page, "Somma") == before, "a zoom key, the wheel or the pinch moved Somma's controls")
-    require(run.page.size() == size and run.page.evaluate("devicePixelRatio") == ratio, "the browser zoomed the page")
+    require(run.page.size() == size and run.page.evaluate("devicePixelRatio") == ratio, "the page changed its size or pixel ratio")
 
     resize_window(run, 800, 1280)
     require_fills(run, "Somma")
