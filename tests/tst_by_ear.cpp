@@ -87,6 +87,17 @@ PoolBox *boxBeforeAGap(const QWidget *window)
     return nullptr;
 }
 
+// The first two boxes that hold a number.
+std::pair<int, int> twoNumbers(const QWidget *window)
+{
+    QList<int> found;
+    for (int k = 1; k <= ExerciseWindow::kPoolSize && found.size() < 2; ++k) {
+        if (poolValueAt(window, k))
+            found << k;
+    }
+    return found.size() == 2 ? std::pair{found[0], found[1]} : std::pair{0, 0};
+}
+
 // Whether any control of `window` shows the focus mark, or any pool box
 // has the focus (its frame then shows it, mark or no mark).
 bool focusShown(const QWidget *window)
@@ -247,7 +258,8 @@ void tst_ByEar::aMousePupilMeetsNoFocusMove_data()
 }
 
 // With the mouse alone the window shows no focus mark and no pool box with
-// the focus at any step, as before the keyboard's focus moves.
+// the focus at any step, as before the keyboard's focus moves: after each
+// pick and its pause, the symbol, and "Ok", twice.
 void tst_ByEar::aMousePupilMeetsNoFocusMove()
 {
     QFETCH(Exercise, exercise);
@@ -259,10 +271,18 @@ void tst_ByEar::aMousePupilMeetsNoFocusMove()
         shownDuring = shownDuring || focusShown(window);
         return true;
     });
-    for (bool right : {true, false}) {
-        QVERIFY(preparePair(window, exercise, right));
-        QVERIFY(pausesOver());
-        QVERIFY(!focusShown(window));
+    for (int answer = 0; answer < 2; ++answer) {
+        const auto [i, j] = twoNumbers(window);
+        QVERIFY(i);
+        for (int k : {i, j}) {
+            clickPool(window, k);
+            QVERIFY(pausesOver());
+            QVERIFY(!focusShown(window));
+        }
+        if (exercise == Exercise::Confronto) {
+            click(window, symbolButton(u">"_s));
+            QVERIFY(!focusShown(window));
+        }
         click(window, kOk);
         QVERIFY(pausesOver());
         QVERIFY(!focusShown(window));
@@ -282,8 +302,8 @@ void tst_ByEar::shiftTabLeadsBackToThePool_data()
 
 // Every pick puts the focus into the answer box. Shift+Tab from there leads
 // to the next number in the pool while the schema waits for its second
-// one; with no number or a whole pair it keeps the window's order, which
-// reaches "Menu".
+// one; with no number or a whole pair, a kept one too, it keeps the
+// window's order, which reaches "Menu".
 void tst_ByEar::shiftTabLeadsBackToThePool()
 {
     QFETCH(Exercise, exercise);
@@ -306,6 +326,18 @@ void tst_ByEar::shiftTabLeadsBackToThePool()
     press(Qt::Key_Space);
     QCOMPARE(focusedName(), kText20);
     QVERIFY(window->round().pairInSchema());
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focusedName(), before);
+
+    // A wrong answer keeps the pair, with the pool open again.
+    QVERIFY(tabTo(window, kText20));
+    type(u"1000"_s);
+    QVERIFY(tabTo(window, kOk));
+    press(Qt::Key_Space);
+    QVERIFY(pausesOver());
+    QCOMPARE(focusedName(), kText20);
+    QVERIFY(window->round().pairInSchema());
+    QCOMPARE(enabledPoolBoxes(window), ExerciseWindow::kPoolSize);
     press(Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(focusedName(), before);
 }
@@ -372,6 +404,9 @@ void tst_ByEar::thePairIsToldBeforeTheFocusArrives()
         press(Qt::Key_Space);
         QCOMPARE(focusLog.told.value(0), kOk + u": "_s + text(window, kFirstSlot) + u' ' + symbolWords(symbol) + u' '
                                          + text(window, kSecondSlot));
+        // The symbols, which the focus has left, say nothing new.
+        for (const QString &name : telling)
+            QCOMPARE(description(window, name), pair);
         telling << kOk;
     }
     if (hasAnswerBox(exercise))
