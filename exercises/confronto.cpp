@@ -127,5 +127,4 @@ void Confronto::answerDone(const Outcome &)
 {
     m_symbol.reset();
     m_symbolBox->clear();
-    tellPair();
 }
