@@ -62,8 +62,8 @@ constexpr Font kInstructionFont{Face::SansSerif, 8.25};
 
 // What the instructions, which speak of the mouse, leave out for a pupil
 // at the keyboard; a screen reader reads it after them.
-constexpr const char16_t *kKeys = u"Con la tastiera: il tasto Tab passa al numero o al pulsante seguente, Maiuscolo "
-                                  u"con Tab al precedente; la barra spaziatrice sceglie il numero o preme il pulsante.";
+constexpr const char16_t *kKeys = u"Con la tastiera: il tasto Tab passa al numero o al pulsante seguente, Maiusc e "
+                                  u"Tab al precedente; la barra spaziatrice sceglie il numero o preme il pulsante.";
 
 // A box's text is set only when it changes: the box then keeps its cursor
 // and tells assistive technology nothing new.
