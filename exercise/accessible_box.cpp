@@ -453,20 +453,13 @@ private:
 };
 
 // The banner is a notification: a screen reader speaks it as it appears,
-// wherever the focus is. What it speaks of a notification is its name, so
-// the name is the outcome itself while one is shown.
+// wherever the focus is. What it speaks of a notification is its name,
+// which the window sets with each outcome: the outcome and the score.
 class BannerAccessible : public BoxAccessible
 {
 public:
     explicit BannerAccessible(OutcomeBanner *banner) : BoxAccessible(banner) {}
     QAccessible::Role role() const override { return QAccessible::Notification; }
-    QString text(QAccessible::Text t) const override
-    {
-        const QString outcome = static_cast<const QLineEdit *>(widget())->text();
-        if (t == QAccessible::Name && !outcome.isEmpty())
-            return outcome;
-        return BoxAccessible::text(t);
-    }
 };
 
 // Qt asks with the name of the class the object is at that moment, most

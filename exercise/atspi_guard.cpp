@@ -21,7 +21,7 @@
 
 #include <QtGlobal>
 
-#ifdef Q_OS_LINUX
+#if defined(Q_OS_LINUX) && defined(NUMERI_AT_SPI)
 
 #include <QAccessible>
 #include <QCoreApplication>

@@ -4,13 +4,17 @@
 #include "exercise/exercise_window.h"
 
 #include "core/random.h"
+#include "exercise/atspi_events.h"
 #include "exercise/controls.h"
 #include "exercise/flat_button.h"
+#include "exercise/focus_mark.h"
 #include "exercise/outcome_banner.h"
 #include "exercise/pool_box.h"
 #include "exercise/score_board.h"
 #include "exercise/text_box.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QShowEvent>
@@ -55,6 +59,11 @@ constexpr Font kMenuFont{Face::SansSerif, 13.5};
 constexpr std::uint32_t kMenuFill = 0x0000C000;
 
 constexpr Font kInstructionFont{Face::SansSerif, 8.25};
+
+// What the instructions, which speak of the mouse, leave out for a pupil
+// at the keyboard; a screen reader reads it after them.
+constexpr const char16_t *kKeys = u"Con la tastiera: il tasto Tab passa al numero o al pulsante seguente, Maiusc e "
+                                  u"Tab al precedente; la barra spaziatrice sceglie il numero o preme il pulsante.";
 
 // A box's text is set only when it changes: the box then keeps its cursor
 // and tells assistive technology nothing new.
@@ -115,8 +124,9 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout &l, const rules::Rule &rule,
 
     m_instructions = controls::label(sheet(), this, "Label5", QString::fromUtf16(l.instructionText), l.instructions,
                                      kInstructionFont, Qt::AlignLeft | Qt::AlignTop, true);
-    // A screen reader reads the instructions with the window's title.
-    setAccessibleDescription(m_instructions->text());
+    // A screen reader reads the instructions with the window's title, and
+    // the keys after them.
+    setAccessibleDescription(m_instructions->text() + u' ' + QString::fromUtf16(kKeys));
 }
 
 ExerciseWindow::~ExerciseWindow() = default;
@@ -133,6 +143,10 @@ void ExerciseWindow::setFocusOrder(std::initializer_list<FocusStop> order)
             const int k = stop.row == PoolRow::LeftToRight ? i : kPoolSize - 1 - i;
             chain.push_back(m_pool[static_cast<std::size_t>(k)]);
         }
+    }
+    for (const FocusStop &stop : order) {
+        if (!stop.control)
+            m_poolOrder = stop.row;
     }
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
@@ -196,15 +210,90 @@ void ExerciseWindow::PickNumber(int k)
     // A box emptied by a pick has nothing to give: the click is no pick.
     if (!m_round.number(k))
         return;
-    LockPool();
+    PoolBox *box = m_pool[static_cast<std::size_t>(k - 1)];
+    const bool keyboard = fromKeyboard(box);
     const Round::Pick pick = m_round.pick(k);
-    showPool();
+    // Heard before the focus moves: the pick on the box, the pair on the
+    // controls the focus goes to next.
+    tellPick(pick);
     showSchema();
+    // A pick from the keyboard leaves the focus nowhere while the pool is
+    // locked, instead of on the next control that takes it ("Ancora",
+    // "Menu"), so that Space pressed again meanwhile presses nothing.
+    if (keyboard)
+        box->clearFocus();
+    LockPool();
+    showPool();
     // After a second pick the pool stays locked until "Ok".
-    if (pick == Round::Pick::Second)
+    if (pick == Round::Pick::Second) {
+        if (keyboard && !focusWidget())
+            focusAfterPair()->setFocus(Qt::OtherFocusReason);
         return;
+    }
     Pause();
     UnlockPool();
+    // Then on to the next number, as Tab would go; "Ancora" once the row has
+    // no other number left.
+    if (keyboard && !focusWidget()) {
+        if (PoolBox *next = nextNumberAfter(k))
+            next->setFocus(Qt::TabFocusReason);
+        else
+            m_ancoraButton->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool ExerciseWindow::fromKeyboard(const QWidget *control)
+{
+    return focus_mark::shown(control);
+}
+
+PoolBox *ExerciseWindow::nextNumberAfter(int k) const
+{
+    const int step = m_poolOrder == PoolRow::LeftToRight ? 1 : -1;
+    for (int i = 1; i < kPoolSize; ++i) {
+        const int box = (k - 1 + step * i + kPoolSize) % kPoolSize + 1;
+        if (m_round.number(box))
+            return m_pool[static_cast<std::size_t>(box - 1)];
+    }
+    return nullptr;
+}
+
+QWidget *ExerciseWindow::focusAfterPair() const
+{
+    return m_okButton;
+}
+
+void ExerciseWindow::tellPick(Round::Pick pick)
+{
+    QWidget *focused = QApplication::focusWidget();
+    const std::optional<int> number = pick == Round::Pick::First ? m_round.first() : m_round.second();
+    if (!focused || focused->window() != this || !number)
+        return;
+    const QString slot = pick == Round::Pick::First ? u"primo numero"_s : u"secondo numero"_s;
+    accessibility::tellChange(QAccessible::queryAccessibleInterface(focused), accessibility::Property::Description,
+                              pool::text(*number) + u", "_s + slot);
+}
+
+QString ExerciseWindow::spokenPair(const QWidget *, int first, int second) const
+{
+    return pool::text(first) + u" e "_s + pool::text(second);
+}
+
+QList<QWidget *> ExerciseWindow::tellingThePair() const
+{
+    return {m_okButton};
+}
+
+void ExerciseWindow::tellPair()
+{
+    for (QWidget *control : tellingThePair()) {
+        const QString pair = m_round.pairInSchema() ? spokenPair(control, *m_round.first(), *m_round.second())
+                                                    : QString();
+        // Told only when it changes: a screen reader says a changed
+        // description of the control in focus.
+        if (control->accessibleDescription() != pair)
+            control->setAccessibleDescription(pair);
+    }
 }
 
 void ExerciseWindow::Pause()
@@ -295,9 +384,15 @@ void ExerciseWindow::RecordWrong()
     showBanner(u"ERRATO!!"_s);
 }
 
-// The text first, so the banner never shows the last outcome's.
+// The text first, so the banner never shows the last outcome's. Assistive
+// technology is told the outcome with the score, as the board will show it.
 void ExerciseWindow::showBanner(const QString &outcome)
 {
+    const score::Score &score = m_round.score();
+    m_banner->setAccessibleName(u"%1 Esatte %2, errate %3, %4 per cento"_s.arg(outcome)
+                                    .arg(score.right)
+                                    .arg(score.wrong)
+                                    .arg(static_cast<qint64>(score.percentRight())));
     m_banner->setText(outcome);
     m_banner->setVisible(true);
 }
@@ -322,4 +417,5 @@ void ExerciseWindow::showSchema()
 {
     showNumber(m_firstSlot, m_round.first());
     showNumber(m_secondSlot, m_round.second());
+    tellPair();
 }

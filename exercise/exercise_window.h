@@ -66,6 +66,28 @@ protected:
     virtual void LockPool();
     virtual void UnlockPool();
 
+    // How `control`, one that tells the pair, says the pair in the schema:
+    // "- 92 e + 35" unless the exercise says it otherwise.
+    virtual QString spokenPair(const QWidget *control, int first, int second) const;
+    // The controls that tell the pair as their description, once the schema
+    // holds a whole one: "Ok", and the exercise's own answer controls.
+    virtual QList<QWidget *> tellingThePair() const;
+    // The pair told by those controls, from the round; nothing without a
+    // whole pair. Told before the focus gets to them.
+    void tellPair();
+    // Where the focus goes once a pair has been picked from the keyboard:
+    // "Ok", unless the exercise asks for more first.
+    virtual QWidget *focusAfterPair() const;
+
+    // Whether the pupil works `control` with the keyboard: it has the focus,
+    // and the focus has been moved with the keyboard in this window (the
+    // focus mark shows). A pupil who uses the mouse alone never meets the
+    // focus moves that follow a keyboard step.
+    static bool fromKeyboard(const QWidget *control);
+    // The next box after box k along the window's focus order that holds a
+    // number, round the row; nothing if no other box does.
+    PoolBox *nextNumberAfter(int k) const;
+
     // A window's keyboard focus order: controls, and the pool row taken
     // either way along. The first one holds the focus when the window opens.
     enum class PoolRow { LeftToRight, RightToLeft };
@@ -107,11 +129,15 @@ private:
     // The boxes show what the round holds.
     void showPool();
     void showSchema();
+    // Which number went where, told on the control that has the focus as the
+    // pick is made, before the focus moves on: "+ 17, primo numero".
+    void tellPick(Round::Pick pick);
 
     const rules::Rule &m_rule;
     Round m_round;
     bool m_loaded = false;
     pausing::PauseClock m_pauseStart;
+    PoolRow m_poolOrder = PoolRow::LeftToRight;  // the pool's way along the focus order
 
     std::array<PoolBox *, kPoolSize> m_pool{};  // Text1 to Text12
     TextBox *m_firstSlot = nullptr;              // Text13

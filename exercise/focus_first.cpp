@@ -7,8 +7,13 @@
 // go out first. Orca then takes the box for the one already in focus and
 // says nothing of it. Here a box's focus is told before its first caret or
 // selection event, and Qt's own focus event that follows is not told again.
+//
+// A changed name or description goes out with its text where the platform
+// needs it told so (exercise/atspi_events.cpp), in place of Qt's event.
 
 #include "exercise/focus_first.h"
+
+#include "exercise/atspi_events.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -34,6 +39,13 @@ void pass(QAccessibleEvent *event)
     QAccessible::installUpdateHandler(self);
 }
 
+// Whether the change was told with its text, in place of Qt's event.
+bool tellWithText(QAccessibleEvent *event, accessibility::Property property, QAccessible::Text which)
+{
+    QAccessibleInterface *iface = event->accessibleInterface();
+    return iface && accessibility::tellChange(iface, property, iface->text(which));
+}
+
 void focusFirst(QAccessibleEvent *event)
 {
     QObject *object = event->object();
@@ -54,6 +66,14 @@ void focusFirst(QAccessibleEvent *event)
             toldEarly = true;
             pass(&focus);
         }
+        break;
+    case QAccessible::NameChanged:
+        if (tellWithText(event, accessibility::Property::Name, QAccessible::Name))
+            return;
+        break;
+    case QAccessible::DescriptionChanged:
+        if (tellWithText(event, accessibility::Property::Description, QAccessible::Description))
+            return;
         break;
     default:
         break;

@@ -6,8 +6,8 @@
 namespace accessibility {
 
 // Makes assistive technology hear of a box's focus before its text caret
-// and selection (exercise/focus_first.cpp). Call once, with the application
-// made.
+// and selection, and of a changed name or description with its text
+// (exercise/focus_first.cpp). Call once, with the application made.
 void tellFocusFirst();
 
 } // namespace accessibility

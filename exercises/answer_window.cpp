@@ -4,7 +4,9 @@
 #include "exercises/answer_window.h"
 
 #include "exercise/controls.h"
+#include "exercise/flat_button.h"
 #include "exercise/keypad.h"
+#include "exercise/pool_box.h"
 #include "exercise/presentation.h"
 #include "exercise/text_box.h"
 
@@ -26,8 +28,8 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
 } // namespace
 
 AnswerWindow::AnswerWindow(const ExerciseLayout &common, const AnswerLayout &answer, const rules::Rule &rule,
-                           const QString &operatorSign, QWidget *parent)
-    : ExerciseWindow(common, rule, parent), m_clientArea(common.clientArea)
+                           const QString &operatorSign, const QString &operatorWord, QWidget *parent)
+    : ExerciseWindow(common, rule, parent), m_clientArea(common.clientArea), m_operatorWord(operatorWord)
 {
     QLabel *signs[] = {
         controls::label(sheet(), this, "Label6", u"("_s, answer.openFirst, kBracketFont, kLeft),
@@ -107,6 +109,29 @@ void AnswerWindow::LockPool()
 {
     ExerciseWindow::LockPool();
     selectAnswer();
+}
+
+QString AnswerWindow::spokenPair(const QWidget *, int first, int second) const
+{
+    return pool::text(first) + u' ' + m_operatorWord + u' ' + pool::text(second);
+}
+
+QList<QWidget *> AnswerWindow::tellingThePair() const
+{
+    return {m_answerBox, m_okButton};
+}
+
+bool AnswerWindow::focusNextPrevChild(bool next)
+{
+    const Round &r = round();
+    if (!next && m_answerBox->hasFocus() && r.first() && !r.second()) {
+        PoolBox *box = nextNumberAfter(r.firstPick());
+        if (box && box->isEnabled()) {
+            box->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return ExerciseWindow::focusNextPrevChild(next);
 }
 
 void AnswerWindow::selectAnswer()

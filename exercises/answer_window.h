@@ -28,13 +28,21 @@ class AnswerWindow : public ExerciseWindow
 {
     Q_OBJECT
 protected:
+    // `operatorWord` is the operator as a screen reader says the pair: "più".
     AnswerWindow(const ExerciseLayout &common, const AnswerLayout &answer, const rules::Rule &rule,
-                 const QString &operatorSign, QWidget *parent = nullptr);
+                 const QString &operatorSign, const QString &operatorWord, QWidget *parent = nullptr);
 
     rules::Answer answer() const override;
     void answerDone(const Outcome &outcome) override;
     // Each pick puts the focus into the answer box, so the pupil can type at once.
     void LockPool() override;
+    // "- 92 più + 35", told by the answer box too.
+    QString spokenPair(const QWidget *control, int first, int second) const override;
+    QList<QWidget *> tellingThePair() const override;
+    // Shift+Tab from the answer box goes back to the pool while the schema
+    // waits for its second number; otherwise the window's order holds, and
+    // "Menu" stays within reach.
+    bool focusNextPrevChild(bool next) override;
 
     // The keypad stands beside the table in full screen, and once a finger
     // has touched the answer box.
@@ -54,6 +62,7 @@ private:
     void selectAnswer();
 
     layout::Size m_clientArea;
+    QString m_operatorWord;
     Keypad *m_keypad = nullptr;
     bool m_touched = false;
 };

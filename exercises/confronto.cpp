@@ -8,6 +8,8 @@
 #include "exercise/text_box.h"
 #include "core/rules.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 using layout::Face;
 
@@ -35,13 +37,21 @@ constexpr layout::Font kSymbolBoxFont{Face::SansSerif, 18};
 constexpr std::uint32_t kSymbolBoxFill = 0x00C8D0D4;
 constexpr std::uint32_t kSymbolBoxText = 0x00000000;
 
-struct SymbolButton { const char *name; rules::Symbol symbol; const char16_t *accessibleName; layout::Point at; std::uint32_t fill; };
+// `spoken` is the symbol as a screen reader says it between the two numbers.
+struct SymbolButton {
+    const char *name;
+    rules::Symbol symbol;
+    const char16_t *accessibleName;
+    const char16_t *spoken;
+    layout::Point at;
+    std::uint32_t fill;
+};
 constexpr layout::Size kSymbolButton{495, 375};
 constexpr layout::Font kSymbolButtonFont{Face::SansSerif, 13.5};
 constexpr SymbolButton kSymbolButtons[] = {
-    {"Command4", rules::Symbol::Greater, u"Maggiore", {960, 1440}, 0x000000FF},
-    {"Command5", rules::Symbol::Less, u"Minore", {960, 1920}, 0x00FF8080},
-    {"Command6", rules::Symbol::Equal, u"Uguale", {960, 2400}, 0x0000C000},
+    {"Command4", rules::Symbol::Greater, u"Maggiore", u"maggiore di", {960, 1440}, 0x000000FF},
+    {"Command5", rules::Symbol::Less, u"Minore", u"minore di", {960, 1920}, 0x00FF8080},
+    {"Command6", rules::Symbol::Equal, u"Uguale", u"uguale a", {960, 2400}, 0x0000C000},
 };
 } // namespace
 
@@ -67,10 +77,37 @@ Confronto::Confronto(QWidget *parent) : ExerciseWindow(kConfrontoLayout, rules::
 
 void Confronto::ChooseSymbol(rules::Symbol symbol)
 {
+    // From the keyboard, the focus goes on to "Ok", which tells the pair
+    // with its symbol; otherwise it leaves the disabled symbols as it always
+    // has.
+    const bool keyboard = std::any_of(m_symbolButtons.cbegin(), m_symbolButtons.cend(),
+                                      [](const FlatButton *button) { return fromKeyboard(button); });
     m_symbol = symbol;
     m_symbolBox->setText(rules::symbolText(symbol));
+    tellPair();
+    if (keyboard)
+        m_okButton->setFocus(Qt::OtherFocusReason);
     for (FlatButton *button : m_symbolButtons)
         button->setEnabled(false);
+}
+
+QString Confronto::spokenPair(const QWidget *control, int first, int second) const
+{
+    for (const SymbolButton &row : kSymbolButtons) {
+        if (control == m_okButton && m_symbol == row.symbol)
+            return pool::text(first) + u' ' + QString::fromUtf16(row.spoken) + u' ' + pool::text(second);
+    }
+    return ExerciseWindow::spokenPair(control, first, second);
+}
+
+QList<QWidget *> Confronto::tellingThePair() const
+{
+    return {m_okButton, m_symbolButtons[0], m_symbolButtons[1], m_symbolButtons[2]};
+}
+
+QWidget *Confronto::focusAfterPair() const
+{
+    return m_symbolButtons[0];
 }
 
 void Confronto::UnlockPool()

@@ -20,6 +20,12 @@ protected:
     void answerDone(const Outcome &outcome) override;
     // The symbol buttons take clicks again with the pool.
     void UnlockPool() override;
+    // "+ 16 e - 68", told by the symbols too; once a symbol is chosen, "Ok"
+    // tells "+ 16 maggiore di - 68".
+    QString spokenPair(const QWidget *control, int first, int second) const override;
+    QList<QWidget *> tellingThePair() const override;
+    // The symbol comes before "Ok".
+    QWidget *focusAfterPair() const override;
 
 private:
     void ChooseSymbol(rules::Symbol symbol);

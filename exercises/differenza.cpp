@@ -42,7 +42,8 @@ constexpr AnswerLayout kDifferenzaAnswer{
 };
 } // namespace
 
-Differenza::Differenza(QWidget *parent) : AnswerWindow(kDifferenzaLayout, kDifferenzaAnswer, rules::kDifferenza, u"-"_s, parent)
+Differenza::Differenza(QWidget *parent)
+    : AnswerWindow(kDifferenzaLayout, kDifferenzaAnswer, rules::kDifferenza, u"-"_s, u"meno"_s, parent)
 {
     setFocusOrder({m_menuButton, PoolRow::LeftToRight, m_okButton, m_ancoraButton, m_answerBox});
 }

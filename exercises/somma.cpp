@@ -41,7 +41,7 @@ constexpr AnswerLayout kSommaAnswer{
 };
 } // namespace
 
-Somma::Somma(QWidget *parent) : AnswerWindow(kSommaLayout, kSommaAnswer, rules::kSomma, u"+"_s, parent)
+Somma::Somma(QWidget *parent) : AnswerWindow(kSommaLayout, kSommaAnswer, rules::kSomma, u"+"_s, u"più"_s, parent)
 {
     setFocusOrder({m_menuButton, m_answerBox, m_okButton, PoolRow::LeftToRight, m_ancoraButton});
 }

@@ -465,17 +465,18 @@ void tst_AccessibleText::theProgramsBoxesGetIt()
     QVERIFY(!isOurs(plain));
 }
 
-// In a real window: the window reads out its instructions, the banner is a
-// notification named by its outcome, and a pool box's press action picks it
-// as a click does (and picks nothing while the pool is locked).
+// In a real window: the window reads out its instructions first, the banner
+// is a notification named by its outcome with the score, and a pool box's
+// press action picks it as a click does (and picks nothing while the pool
+// is locked).
 void tst_AccessibleText::whatAReaderMeetsInAWindow()
 {
     pupil::Run run;
     ExerciseWindow *window = run.open(Exercise::Concordi);
     QVERIFY(window);
     auto interfaceOf = [&](const QString &name) { return QAccessible::queryAccessibleInterface(pupil::control(window, name)); };
-    QCOMPARE(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Description),
-             qobject_cast<QLabel *>(pupil::control(window, u"Label5"_s))->text());
+    QVERIFY(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Description)
+                .startsWith(qobject_cast<QLabel *>(pupil::control(window, u"Label5"_s))->text()));
 
     QAccessibleInterface *banner = interfaceOf(pupil::kBanner);
     QCOMPARE(banner->role(), QAccessible::Notification);
@@ -501,14 +502,15 @@ void tst_AccessibleText::whatAReaderMeetsInAWindow()
     interfaceOf(pupil::poolName(5))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(pupil::everything(window), locked);
 
-    // While the answer is judged the banner is named by its outcome: in
-    // concordi, two numbers of the same sign are right.
+    // While the answer is judged the banner is named by its outcome and the
+    // score: in concordi, two numbers of the same sign are right.
     const bool sameSign = pupil::text(window, pupil::kFirstSlot).left(1) == pupil::text(window, pupil::kSecondSlot).left(1);
     QString named;
     QTimer::singleShot(100, window, [&] { named = banner->text(QAccessible::Name); });
     pupil::click(window, pupil::kOk);
     QVERIFY(pupil::pausesOver());
-    QCOMPARE(named, sameSign ? u"ESATTO!!"_s : u"ERRATO!!"_s);
+    QCOMPARE(named, sameSign ? u"ESATTO!! Esatte 1, errate 0, 100 per cento"_s
+                             : u"ERRATO!! Esatte 0, errate 1, 0 per cento"_s);
 }
 
 void tst_AccessibleText::describesTheBox_data()

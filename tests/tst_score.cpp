@@ -3,12 +3,15 @@
 
 // The outcome banner and the score board: the percentage arithmetic, the
 // board's texts after given answers, what the pupil sees of it while an
-// answer pauses, and the board with the two counts at their limits.
+// answer pauses (and what assistive technology is told of the outcome),
+// and the board with the two counts at their limits.
 
 #include "support/pupil.h"
 
 #include "core/score.h"
 #include "exercise/score_board.h"
+
+#include <QAccessible>
 
 #include <limits>
 
@@ -23,6 +26,19 @@ using Boards = QList<QStringList>;
 QStringList board(const QString &right, const QString &wrong, const QString &percentRight, const QString &percentWrong)
 {
     return {right, wrong, percentRight, percentWrong};
+}
+
+// What assistive technology is told with an outcome: the outcome, and the
+// score as `shown` on the board once the banner has gone.
+QString told(const QString &outcome, const QStringList &shown)
+{
+    return u"%1 Esatte %2, errate %3, %4 per cento"_s.arg(outcome, shown[0].isEmpty() ? u"0"_s : shown[0],
+                                                          shown[1].isEmpty() ? u"0"_s : shown[1], shown[2]);
+}
+
+QString bannerName(const QWidget *window)
+{
+    return QAccessible::queryAccessibleInterface(box(window, kBanner))->text(QAccessible::Name);
 }
 
 } // namespace
@@ -93,7 +109,8 @@ void tst_Score::boardAfterEachAnswer_data()
 }
 
 // The board after every answer, exactly: a count box stays empty until its
-// own count first rises; the counts and percentages are bare digits.
+// own count first rises; the counts and percentages are bare digits. The
+// banner told the same score with the outcome.
 void tst_Score::boardAfterEachAnswer()
 {
     QFETCH(QString, answers);
@@ -105,8 +122,10 @@ void tst_Score::boardAfterEachAnswer()
     QVERIFY(window);
     QCOMPARE(scoreBoard(window), kNoAnswerYet);
     for (qsizetype i = 0; i < answers.size(); ++i) {
-        QVERIFY(answerPair(window, exercise, answers[i] == u'R'));
+        const bool right = answers[i] == u'R';
+        QVERIFY(answerPair(window, exercise, right));
         QCOMPARE(scoreBoard(window), boards[i]);
+        QCOMPARE(bannerName(window), told(right ? u"ESATTO!!"_s : u"ERRATO!!"_s, boards[i]));
     }
 }
 
@@ -119,8 +138,9 @@ void tst_Score::boardDuringThePauses_data()
 
 // While the banner is up the count box already shows the new count and the
 // percentages still show the previous answer's (none at the first); the
-// new percentages come only after the banner has gone. A right answer and
-// then a wrong one, watched through both pauses of each.
+// new percentages come only after the banner has gone, but assistive
+// technology hears them with the outcome. A right answer and then a wrong
+// one, watched through both pauses of each.
 void tst_Score::boardDuringThePauses()
 {
     QFETCH(Exercise, exercise);
@@ -140,9 +160,11 @@ void tst_Score::boardDuringThePauses()
     for (const Answer &answer : answers) {
         QVERIFY(preparePair(window, exercise, answer.right));
         QStringList banners;
+        QStringList names;
         QList<QStringList> boards;
         WhilePausing look([&] {
             banners << (box(window, kBanner)->isVisible() ? text(window, kBanner) : u"(hidden)"_s);
+            names << bannerName(window);
             boards << scoreBoard(window);
             return true;
         });
@@ -152,6 +174,8 @@ void tst_Score::boardDuringThePauses()
         QVERIFY(!banners.isEmpty());
         QCOMPARE(banners, QStringList(banners.size(), answer.right ? u"ESATTO!!"_s : u"ERRATO!!"_s));
         QCOMPARE(boards, QList<QStringList>(boards.size(), answer.during));
+        const QString outcome = answer.right ? u"ESATTO!!"_s : u"ERRATO!!"_s;
+        QCOMPARE(names, QStringList(names.size(), told(outcome, answer.after)));
         QVERIFY(box(window, kBanner)->isHidden());
         QCOMPARE(scoreBoard(window), answer.after);
     }

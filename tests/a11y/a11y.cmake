@@ -10,9 +10,9 @@ set_tests_properties(a11y_at_spi PROPERTIES
     SKIP_RETURN_CODE 77
     TIMEOUT 300)
 
-# What Orca, the screen reader, says while a pupil plays Somma by keyboard:
-# read from its debug log, speech off. The checks of what is still to come
-# are expected to fail (tests/a11y/orca_play.py). Exits 77 without Orca or
+# What Orca, the screen reader, says while a pupil plays Somma, a pick in
+# Concordi and Confronto by keyboard: read from its debug log, through no
+# speech server (tests/a11y/orca_play.py). Exits 77 without Orca or
 # xdotool: reported as skipped.
 add_test(NAME a11y_orca
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/orca_check.sh $<TARGET_FILE:numeri-relativi>)

@@ -404,9 +404,10 @@ def check_shows_only(s, window, name):
 
 @check
 def the_window_tells_its_instructions(s):
-    """the exercise window's description is its instructions"""
+    """the exercise window's description is its instructions, then the keys"""
     description = s.window(SOMMA).description
-    if description != SOMMA_INSTRUCTIONS:
+    keys = description[len(SOMMA_INSTRUCTIONS) + 1:] if description.startswith(SOMMA_INSTRUCTIONS + " ") else ""
+    if "Tab" not in keys or "barra spaziatrice" not in keys:
         raise Fault(f"'{SOMMA}' is described as '{description}'")
 
 
@@ -424,9 +425,17 @@ def a_pool_box_is_pressed_to_pick_it(s):
         raise Fault(f"the emptied pool box is described as '{box.description}', not 'vuoto'")
 
 
+def score_told(s, window, outcome):
+    """What the banner is named with `outcome`: the outcome and the score,
+    as the board shows it once the banner has gone."""
+    counts = [text_of(s.control(window, name)) or "0" for name in ("Esatte", "Errate", "Percentuale esatte")]
+    return f"{outcome} Esatte {counts[0]}, errate {counts[1]}, {counts[2]} per cento"
+
+
 def judge(s, window, log, pick, answer_for, outcome):
     """Picks a pool box into the second slot, types the answer and presses
-    "Ok": the banner must show, as a notification, with the outcome."""
+    "Ok": the banner must show, as a notification, with the outcome, named
+    by the outcome and the score."""
     box = s.control(window, pick)
     s.press(box)
     second = s.control(window, "Secondo numero")
@@ -437,17 +446,19 @@ def judge(s, window, log, pick, answer_for, outcome):
     s.press(s.control(window, "Ok", pyatspi.ROLE_PUSH_BUTTON))
     log.session.wait_for(lambda: f"the banner shown with '{outcome}' (heard: {log.details[heard:]})",
                          lambda: any(h.detail == 1 and h.role == pyatspi.ROLE_NOTIFICATION and h.text == outcome
-                                     and h.name == outcome for h in log.details[heard:]))
+                                     for h in log.details[heard:]))
     banner = next(a for a in s.descendants(window) if a.getRole() == pyatspi.ROLE_NOTIFICATION)
     s.wait_for("the banner hidden again", lambda: not s.showing(banner))
     shown = [h for h in log.details[heard:] if h.role == pyatspi.ROLE_NOTIFICATION and h.detail == 1]
     if len(shown) != 1:
         raise Fault(f"one judgement showed the banner {len(shown)} times: {shown}")
+    if shown[0].name != score_told(s, window, outcome):
+        raise Fault(f"the banner was shown named '{shown[0].name}', not '{score_told(s, window, outcome)}'")
 
 
 @check
 def every_judgement_is_a_notification(s):
-    """the banner is a notification that shows, named "ESATTO!!" or "ERRATO!!", at each judgement"""
+    """the banner is a notification that shows, named "ESATTO!!" or "ERRATO!!" with the score, at each judgement"""
     window = s.window(SOMMA)
     banners = [a for a in s.descendants(window) if a.getRole() == pyatspi.ROLE_NOTIFICATION]
     if len(banners) != 1:
@@ -484,6 +495,59 @@ def every_window_is_reachable(s):
         for name in SHOWS_ONLY + (["Simbolo"] if button == "Confronto" else []):
             check_shows_only(s, window, name)
         menu = go(s, window, "Menu", START_MENU)
+
+
+def focused_in(s, window):
+    return next((a for a in s.descendants(window) if a.getState().contains(pyatspi.STATE_FOCUSED)), None)
+
+
+@check
+def changes_are_told_with_their_text(s):
+    """a pick, the pair and the outcome with the score reach a reader as text, not as a reference to the control"""
+    window = go(s, s.window(START_MENU), "Somma", SOMMA)
+    told = []
+
+    def record(event):
+        told.append((event.type.split(":")[-1], event.source.name, event.any_data))
+
+    def wait_told(what, source, text, since=0):
+        s.wait_for(lambda: f"{what}: '{text}' as the {source}'s new description (told: {told})",
+                   lambda: ("accessible-description", source, text) in told[since:])
+
+    pyatspi.Registry.registerEventListener(record, "object:property-change:accessible-description",
+                                           "object:property-change:accessible-name")
+    try:
+        boxes = [s.control(window, f"Numero {k}") for k in range(1, 13)]
+        first, second = [box for box in boxes if POOL_NUMBER.match(text_of(box))][:2]
+        a, b = text_of(first), text_of(second)
+        for box, number, slot in ((first, a, "primo numero"), (second, b, "secondo numero")):
+            focus = focused_in(s, window)
+            if focus is None:
+                raise Fault(f"nothing has the focus in '{SOMMA}' before a pick")
+            s.press(box)
+            wait_told("a pick", focus.name, f"{number}, {slot}")
+        for control in ("Risposta", "Ok"):
+            wait_told("the pair", control, f"{a} più {b}")
+        total = int(a.replace(" ", "")) + int(b.replace(" ", ""))
+        s.control(window, "Risposta").queryEditableText().setTextContents(str(total))
+        judged = len(told)
+        s.press(s.control(window, "Ok", pyatspi.ROLE_PUSH_BUTTON))
+        banner = next(x for x in s.descendants(window) if x.getRole() == pyatspi.ROLE_NOTIFICATION)
+        s.wait_for("the banner shown", lambda: s.showing(banner))
+        s.wait_for("the banner hidden again", lambda: not s.showing(banner))
+        named = score_told(s, window, "ESATTO!!")
+        s.wait_for(lambda: f"'{named}' as the banner's new name (told: {told})",
+                   lambda: any(kind == "accessible-name" and text == named for kind, _, text in told))
+        # A right pair leaves the schema, and the pair with it.
+        for control in ("Risposta", "Ok"):
+            wait_told("the pair gone", control, "", since=judged)
+    finally:
+        pyatspi.Registry.deregisterEventListener(record, "object:property-change:accessible-description",
+                                                 "object:property-change:accessible-name")
+    not_text = [event for event in told if not isinstance(event[2], str)]
+    if not_text:
+        raise Fault(f"changes told without their text: {not_text}")
+    print(f"    told: {told}")
 
 
 def main():

@@ -11,8 +11,9 @@ what the pupil then expects to hear.
 
 `judge` reads Orca's debug log once Orca has ended: each "SPEECH OUTPUT" line
 belongs to the last key pressed before it. The checks of what Orca says
-today must pass. Those of the lesson still to come are expected to fail, each
-for its own reason: one that passes is reported, so that it joins the others.
+today must pass. Those of the lesson still to come, if any, are expected to
+fail, each for its own reason: one that passes is reported, so that it
+joins the others.
 """
 
 import argparse
@@ -173,6 +174,9 @@ def play_concordi(s, pupil):
         pupil.keys[-1].update({"row after": [text_of(s.control(window, f"Numero {k}")) for k in range(1, 13)],
                                "first slot": text_of(s.control(window, "Primo numero")),
                                "second slot": text_of(s.control(window, "Secondo numero"))})
+        # Back onto the box just picked, which the pick left empty.
+        pupil.press("shift+Tab", "concordi: back onto the picked box", box=first.name)
+        record_focus(pupil)
         back_to_the_menu(s, pupil)
     else:
         s.wait_until_only_showing(listener.START_MENU)
@@ -273,7 +277,7 @@ def heard(lesson, step, pattern, what, reaching=False):
         raise Fault(f"after {key['key']} ({key['step']}) Orca says «{text}», not {what}")
 
 
-# What Orca says today.
+# What Orca says.
 
 def the_window_is_announced(lesson):
     """opening Somma, Orca says the window's title and its instructions"""
@@ -308,13 +312,6 @@ def the_second_pool_box_is_heard_too(lesson):
     heard(lesson, "to a second pool box", re.escape(key["box"]) + r"\b.*" + re.escape(key["number"]),
           f"«{key['box']}» with «{key['number']}»", reaching=True)
 
-
-TODAY = [the_window_is_announced, the_buttons_are_announced, the_outcome_is_announced,
-         a_pool_box_is_heard_with_its_number, the_second_pool_box_is_heard_too]
-
-
-# What the lesson still lacks: each fails today, for the reason its
-# docstring gives.
 
 def a_pick_is_confirmed(lesson):
     """after a pick, Orca says which number went where"""
@@ -398,10 +395,27 @@ def the_instructions_tell_the_keys(lesson):
         raise Fault(f"opening Somma Orca says «{Lesson.joined(said)}»: no keys after the instructions")
 
 
-TO_COME = [a_pick_is_confirmed, shift_tab_leads_back_to_the_pool, the_pair_is_heard_where_it_is_needed,
-           the_score_follows_the_outcome, the_instructions_tell_the_keys, space_twice_picks_once,
-           after_a_pick_the_focus_is_on_the_next_number,
-           the_symbols_and_ok_tell_the_pair]
+def the_picked_box_is_heard_empty(lesson):
+    """in Concordi, Shift+Tab back onto the box just picked, Orca says the box and that it is empty, not the pick"""
+    key, said = lesson.one("concordi: back onto the picked box")
+    if key["focus after"] != key["box"]:
+        raise Fault(f"Shift+Tab after the pick leads to '{key['focus after']}', not back to '{key['box']}'")
+    heard(lesson, "concordi: back onto the picked box", re.escape(key["box"]) + r"\b.*\bvuoto\b",
+          f"«{key['box']}» with «vuoto»")
+    if any("primo numero" in text for text in said):
+        raise Fault(f"back on the picked box Orca says «{Lesson.joined(said)}»: the pick again")
+
+
+TODAY = [the_window_is_announced, the_buttons_are_announced, the_outcome_is_announced,
+         a_pool_box_is_heard_with_its_number, the_second_pool_box_is_heard_too,
+         a_pick_is_confirmed, shift_tab_leads_back_to_the_pool, the_pair_is_heard_where_it_is_needed,
+         the_score_follows_the_outcome, the_instructions_tell_the_keys, space_twice_picks_once,
+         after_a_pick_the_focus_is_on_the_next_number, the_symbols_and_ok_tell_the_pair,
+         the_picked_box_is_heard_empty]
+
+# What the lesson still lacks, each check failing today for the reason its
+# docstring gives: nothing now.
+TO_COME = []
 
 
 def judge(args):
