@@ -17,6 +17,9 @@ set(NUMERI_WINDOW_ICON_SIZES 16 22 24 32 48 64)
 # taskbar, 256 for Explorer's large views; Windows scales what lies between
 # from the next larger.
 set(NUMERI_WINDOWS_ICON_SIZES 16 24 32 48 64 128 256)
+# The sizes the web page offers beyond those, for a tablet's or a
+# Chromebook's home screen and its splash screen (web/page/manifest).
+set(NUMERI_WEB_ICON_SIZES 192 512)
 # The layout tables are in twips: 1440 an inch, 96 pixels an inch.
 set(NUMERI_TWIPS_PER_PIXEL 15)
 # The pause after a first pick; every answer pauses twice as long.

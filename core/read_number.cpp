@@ -3,11 +3,11 @@
 
 #include "core/read_number.h"
 
+#include "core/nearest_double.h"
+
 #include <algorithm>
-#include <charconv>
-#include <limits>
+#include <cstdint>
 #include <string>
-#include <system_error>
 
 namespace {
 
@@ -30,12 +30,13 @@ double ReadNumber(std::u16string_view text)
     bool signSeen = false;
     bool pointSeen = false;
     bool digitSeen = false;
-    bool wholeNonZero = false; // a nonzero digit before the point: the value is at least 1
+    bool wholeNonZero = false; // a nonzero digit before the point
 
-    // The digits and the point in plain ASCII, for a conversion that knows
-    // nothing of locales. Leading zeros are left out, so the buffer grows
-    // only with the digits that matter.
-    std::string number;
+    // The digits in plain ASCII, without the point, and how many of them
+    // stand after it. Leading zeros of the whole part are left out, so the
+    // buffer grows only with the digits that matter.
+    std::string digits;
+    std::int64_t fractionDigits = 0;
 
     for (const char16_t c : text) {
         if (isSkipped(c))
@@ -46,13 +47,14 @@ double ReadNumber(std::u16string_view text)
                 if (c == u'0' && !wholeNonZero)
                     continue;
                 wholeNonZero = true;
+            } else {
+                ++fractionDigits;
             }
-            number.push_back(static_cast<char>(c));
+            digits.push_back(static_cast<char>(c));
             continue;
         }
         if (c == u'.' && !pointSeen) {
             pointSeen = true;
-            number.push_back('.');
             continue;
         }
         if ((c == u'+' || c == u'-') && !signSeen && !digitSeen && !pointSeen) {
@@ -65,23 +67,7 @@ double ReadNumber(std::u16string_view text)
 
     if (!digitSeen)
         return 0.0;
-    if (number.empty() || number.front() == '.')
-        number.insert(number.begin(), '0');
-
-    double magnitude = 0.0;
-    const char *const first = number.data();
-    const char *const last = first + number.size();
-    const auto result = std::from_chars(first, last, magnitude, std::chars_format::fixed);
-    if (result.ec == std::errc::result_out_of_range) {
-        // The conversion leaves the value alone when it is out of range;
-        // which end was passed follows from the whole part.
-        magnitude = wholeNonZero ? std::numeric_limits<double>::infinity() : 0.0;
-    } else if (result.ec != std::errc() || result.ptr != last) {
-        // Cannot happen for a buffer of digits and one point; keep a value
-        // the exercises can judge all the same.
-        magnitude = 0.0;
-    }
-
+    const double magnitude = nearestDouble(digits, -fractionDigits);
     if (magnitude == 0.0)
         return 0.0;
     return negative ? -magnitude : magnitude;

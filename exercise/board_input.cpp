@@ -15,6 +15,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef Q_OS_WASM
+#include "web/browser.h"
+#endif
+
 namespace {
 
 constexpr int kNotch = 120;            // a mouse wheel's step, in eighths of a degree
@@ -70,7 +74,13 @@ bool BoardInput::eventFilter(QObject *watched, QEvent *event)
         // keys carry a modifier of their own: neither counts.
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
         if (key->key() == Qt::Key_F11 && modifiers == Qt::NoModifier) {
+#ifdef Q_OS_WASM
+            // In the browser the windows always fill the page; what F11 can
+            // still give is the whole screen, which only the browser has.
+            browser::toggleRealFullScreen();
+#else
             m_presentation.setFullScreen(!m_presentation.fullScreen());
+#endif
             return true;
         }
         if (modifiers != Qt::ControlModifier)

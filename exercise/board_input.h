@@ -5,8 +5,10 @@
 
 // What the board's hands and keys do to the program's windows, in whichever
 // of them they are used: Ctrl with + or - and Ctrl with the wheel zoom a
-// step, Ctrl+0 goes back to 100 %, F11 turns full screen on and off; one
-// finger taps as the mouse clicks, two fingers pinch to zoom.
+// step, Ctrl+0 goes back to 100 %, F11 turns full screen on and off (in
+// the browser, where the windows always fill the page, F11 asks the browser
+// for the whole screen instead); one finger taps as the mouse clicks, two
+// fingers pinch to zoom.
 
 #include <QEvent>
 #include <QObject>

@@ -7,16 +7,21 @@
 // wrong answer. (== also makes -0 equal to 0, as the exercises see it.)
 
 #include "core/read_number.h"
+#include "support/exact_decimal.h"
 
 #include <QLocale>
 #include <QString>
 #include <QTest>
 
+#include <charconv>
 #include <clocale>
+#include <cstring>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <locale>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -31,13 +36,16 @@ QString repeated(qsizetype count, char16_t c)
     return QString(count, QChar(c));
 }
 
-// The first name under which this system has an Italian C locale, if any.
+// The first name under which this system has an Italian C locale, if any:
+// one with the decimal comma (the browser's C library takes any name, and
+// gives the point of the C locale under it).
 std::optional<std::string> italianCLocaleName()
 {
     for (const char *name : {"it_IT.UTF-8", "it_IT.utf8", "it_IT"}) {
         try {
             std::locale probe(name);
-            return std::string(name);
+            if (std::use_facet<std::numpunct<char>>(probe).decimal_point() == ',')
+                return std::string(name);
         } catch (const std::runtime_error &) {
         }
     }
@@ -82,6 +90,8 @@ private slots:
     void reads();
     void readsUnderItalianLocale_data();
     void readsUnderItalianLocale();
+    void roundsHardCasesExactly_data();
+    void roundsHardCasesExactly();
 
 private:
     static void checkRow();
@@ -218,6 +228,124 @@ void tst_ReadNumber::readsUnderItalianLocale()
     if (m_italianC)
         QCOMPARE(std::localeconv()->decimal_point, ",");
     checkRow();
+}
+
+namespace {
+
+// Where the doubles of a row of hard cases come from.
+enum class Doubles { Random, Subnormal, AroundSmallestNormal, AroundLargest, AroundTwoTo53, Integers };
+
+// The row's doubles, the same on every platform: the generator's raw
+// output, without the library's distributions.
+std::vector<double> doublesOf(Doubles kind)
+{
+    std::mt19937_64 bits(20260101);
+    constexpr std::uint64_t kMantissa = (std::uint64_t(1) << 52) - 1;
+    std::vector<double> out;
+    auto fromBits = [](std::uint64_t b) {
+        double d;
+        static_assert(sizeof d == sizeof b);
+        std::memcpy(&d, &b, sizeof d);
+        return d;
+    };
+    constexpr int kCount = 200;
+    switch (kind) {
+    case Doubles::Random:
+        while (out.size() < kCount) {
+            const double d = fromBits(bits() & ~(std::uint64_t(1) << 63));
+            if (std::isfinite(d))
+                out.push_back(d);
+        }
+        break;
+    case Doubles::Subnormal:
+        for (int i = 0; i < kCount; ++i)
+            out.push_back(fromBits(bits() & kMantissa));
+        break;
+    case Doubles::AroundSmallestNormal:
+        out.push_back(0.0);
+        for (std::uint64_t k = 0; k < kCount / 2; ++k) {
+            out.push_back(fromBits((std::uint64_t(1) << 52) - 1 - k));
+            out.push_back(fromBits((std::uint64_t(1) << 52) + k));
+        }
+        break;
+    case Doubles::AroundLargest:
+        for (std::uint64_t k = 0; k < kCount; ++k)
+            out.push_back(fromBits(0x7FEFFFFFFFFFFFFFu - k));
+        break;
+    case Doubles::AroundTwoTo53:
+        for (int k = -kCount / 2; k < kCount / 2; ++k)
+            out.push_back(9007199254740992.0 + 2.0 * k);
+        break;
+    case Doubles::Integers:
+        for (int k = 0; k < kCount; ++k)
+            out.push_back(static_cast<double>(k * 7 + 1));
+        break;
+    }
+    return out;
+}
+
+} // namespace
+Q_DECLARE_METATYPE(Doubles)
+
+void tst_ReadNumber::roundsHardCasesExactly_data()
+{
+    QTest::addColumn<Doubles>("doubles");
+    QTest::newRow("random doubles") << Doubles::Random;
+    QTest::newRow("subnormals") << Doubles::Subnormal;
+    QTest::newRow("around the smallest normal, and zero") << Doubles::AroundSmallestNormal;
+    QTest::newRow("around the largest double") << Doubles::AroundLargest;
+    QTest::newRow("integers around 2^53") << Doubles::AroundTwoTo53;
+    QTest::newRow("small integers") << Doubles::Integers;
+}
+
+// Each double written out exactly, and the midpoint between it and the next
+// double up written exactly, on it and a hair either side: at the 768th
+// digit or so, and past the 800 digits that the reading works on. A tie goes
+// to the even neighbour; past the largest double is infinity. Where the C++
+// library reads doubles itself (std::from_chars), it must agree too.
+void tst_ReadNumber::roundsHardCasesExactly()
+{
+    QFETCH(Doubles, doubles);
+    using namespace exact_decimal;
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    int checked = 0;
+    bool negative = false;
+    for (const double x : doublesOf(doubles)) {
+        const double next = std::nextafter(x, kInfinity);
+        const bool nextIsEven = std::isinf(next) || binaryOf(next).m % 2 == 0;
+        const Decimal mid = midpointAbove(x);
+        const struct { Decimal text; double value; const char *what; } cases[] = {
+            {ofBinary(binaryOf(x).m, binaryOf(x).e), x, "the double itself"},
+            {mid, nextIsEven ? next : x, "the midpoint"},
+            {justBelow(mid, 1), x, "just below the midpoint"},
+            {justBelow(mid, 900), x, "a hair below the midpoint"},
+            {justAbove(mid, 1), next, "just above the midpoint"},
+            {justAbove(mid, 900), next, "a hair above the midpoint"},
+        };
+        for (const auto &c : cases) {
+            // Half of them negative, which must only flip the sign.
+            negative = !negative;
+            const std::string written = (negative ? "-" : "") + text(c.text);
+            const double expected = c.value == 0.0 ? 0.0 : negative ? -c.value : c.value;
+            const double read = ReadNumber(QString::fromStdString(written));
+            QVERIFY2(read == expected,
+                     qPrintable(u"%1 of %2: read %3, expected %4"_s.arg(QLatin1StringView(c.what))
+                                    .arg(x, 0, 'g', 17).arg(read, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+#if defined(__cpp_lib_to_chars)
+            double library = 0.0;
+            const std::string magnitude = text(c.text);
+            const auto result = std::from_chars(magnitude.data(), magnitude.data() + magnitude.size(), library,
+                                                std::chars_format::fixed);
+            if (result.ec == std::errc::result_out_of_range)
+                library = c.text.scale + static_cast<std::int64_t>(c.text.digits.size()) > 0 ? kInfinity : 0.0;
+            QVERIFY2(read == (negative ? -library : library) || (read == 0.0 && library == 0.0),
+                     qPrintable(u"%1 of %2: read %3, std::from_chars %4"_s.arg(QLatin1StringView(c.what))
+                                    .arg(x, 0, 'g', 17).arg(read, 0, 'g', 17).arg(library, 0, 'g', 17)));
+#endif
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 0);
 }
 
 QTEST_GUILESS_MAIN(tst_ReadNumber)

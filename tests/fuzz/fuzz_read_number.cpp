@@ -5,21 +5,32 @@
 // input bytes one code unit (little-endian). Besides running clean under the
 // address and undefined-behaviour checkers, every input must keep these:
 //  - the value agrees exactly with a second, plainly written reader that
-//    filters the spacing first and converts with the C library;
+//    filters the spacing first and converts with the C library, and with
+//    the C++ library's std::from_chars;
 //  - the value is never NaN, and a zero is never -0;
 //  - the text cut where reading stops reads the same, and whatever follows a
 //    character that ends the number never matters;
 //  - a blank, tab, line feed, carriage return or no-break space put between
 //    any two characters changes nothing.
+// The first eight bytes of an input are also read as a double, and the
+// texts that are hardest to round are made from it (the double written out
+// exactly, the midpoint to the next double, and a hair either side of it, at
+// a distance that the bytes after choose): each reads as the neighbour it
+// must, and as std::from_chars reads it.
 // A broken property aborts, so libFuzzer keeps the input as a crash.
 
 #include "core/read_number.h"
 
+#include "../support/exact_decimal.h"
+
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +92,56 @@ Reading referenceRead(std::u16string_view text)
     return {value == 0.0 ? 0.0 : value, stop};
 }
 
+// The C++ library's reading of digits with at most one point and no sign;
+// past the range of doubles, infinity or zero as ReadNumber gives them.
+double fromChars(const std::string &digits)
+{
+    std::string text = digits;
+    if (text.empty() || text.front() == '.')
+        text.insert(text.begin(), '0');
+    double value = 0.0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (result.ec == std::errc::result_out_of_range) {
+        const bool wholeNonZero = text.find_first_not_of("0") < text.find('.');
+        return wholeNonZero ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+        std::abort();
+    return value;
+}
+
+// The same match through std::from_chars.
+double fromCharsRead(std::u16string_view text)
+{
+    std::string kept;
+    for (const char16_t c : text) {
+        if (!isSkipped(c))
+            kept.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+    }
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < kept.size() && (kept[i] == '+' || kept[i] == '-'))
+        negative = kept[i++] == '-';
+    std::string digits;
+    bool point = false;
+    bool digit = false;
+    for (; i < kept.size(); ++i) {
+        const char c = kept[i];
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+        digits.push_back(c);
+    }
+    if (!digit)
+        return 0.0;
+    const double magnitude = fromChars(digits);
+    return magnitude == 0.0 ? 0.0 : negative ? -magnitude : magnitude;
+}
+
 void require(bool ok, const char *what, std::u16string_view text)
 {
     if (ok)
@@ -98,6 +159,46 @@ bool same(double a, double b)
     return a == b;
 }
 
+std::u16string utf16(const std::string &ascii)
+{
+    return {ascii.begin(), ascii.end()};
+}
+
+void checkHardCases(const std::uint8_t *data, std::size_t size)
+{
+    using namespace exact_decimal;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, data, sizeof bits);
+    double x = 0.0;
+    std::memcpy(&x, &bits, sizeof x);
+    x = std::fabs(x);
+    if (!std::isfinite(x))
+        return;
+    // How far from the midpoint the hair is: 1 to 1024 places past its last digit.
+    const int hair = 1 + (size > 8 ? data[8] : 0) * 4 + (size > 9 ? data[9] % 4 : 0);
+
+    const double next = std::nextafter(x, std::numeric_limits<double>::infinity());
+    const bool nextIsEven = std::isinf(next) || binaryOf(next).m % 2 == 0;
+    const Decimal mid = midpointAbove(x);
+    const struct {
+        Decimal decimal;
+        double value;
+        const char *what;
+    } cases[] = {
+        {ofBinary(binaryOf(x).m, binaryOf(x).e), x, "the double written out"},
+        {mid, nextIsEven ? next : x, "the midpoint"},
+        {justBelow(mid, hair), x, "below the midpoint"},
+        {justAbove(mid, hair), next, "above the midpoint"},
+    };
+    for (const auto &c : cases) {
+        const std::string written = text(c.decimal);
+        const std::u16string asText = utf16(written);
+        const double read = ReadNumber(asText);
+        require(same(read, c.value), c.what, asText);
+        require(same(read, fromChars(written)), "differs from std::from_chars", asText);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -113,6 +214,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const Reading reference = referenceRead(text);
     require(same(value, reference.value), "differs from the second reader", text);
+    require(same(value, fromCharsRead(text)), "differs from std::from_chars", text);
 
     const std::u16string_view prefix = std::u16string_view(text).substr(0, reference.stop);
     require(same(value, ReadNumber(prefix)), "prefix up to the stop reads differently", text);
@@ -138,5 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     spaced += u'\u00A0';
     require(same(value, ReadNumber(spaced)), "trailing spacing changed the value", text);
 
+    if (size >= 8)
+        checkHardCases(data, size);
     return 0;
 }

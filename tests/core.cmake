@@ -1,15 +1,23 @@
 # SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
 # SPDX-License-Identifier: GPL-3.0-or-later
-# ReadNumber's table, which needs no window: it links the core library only.
+# The core's own tests, which need no window and link the core library
+# only: the round's tables and ReadNumber's. Included by tests/CMakeLists.txt
+# and by the web build's tests (tests/web), which run them under node, each
+# through the build's CMAKE_CROSSCOMPILING_EMULATOR, as add_test() gives it.
+qt_add_executable(tst_round ${CMAKE_CURRENT_LIST_DIR}/tst_round.cpp)
+target_link_libraries(tst_round PRIVATE numeri_core Qt6::Test numeri_warnings)
+add_test(NAME tst_round COMMAND tst_round)
+set_tests_properties(tst_round PROPERTIES TIMEOUT 120)
+
 qt_add_executable(tst_read_number ${CMAKE_CURRENT_LIST_DIR}/tst_read_number.cpp)
 target_link_libraries(tst_read_number PRIVATE numeri_core Qt6::Test numeri_warnings)
 add_test(NAME tst_read_number COMMAND tst_read_number)
 
 # An Italian C locale, compiled into the build tree, so that the second pass
 # runs under a decimal comma in the C library too and not only in Qt (glibc's:
-# not for Windows).
+# not for Windows or the browser).
 find_program(NUMERI_LOCALEDEF localedef)
-if(NUMERI_LOCALEDEF AND EXISTS /usr/share/i18n/locales/it_IT AND NOT WIN32)
+if(NUMERI_LOCALEDEF AND EXISTS /usr/share/i18n/locales/it_IT AND NOT WIN32 AND NOT EMSCRIPTEN)
     set(_nr_locales ${CMAKE_CURRENT_BINARY_DIR}/locales)
     file(MAKE_DIRECTORY ${_nr_locales})
     add_test(NAME italian_locale

@@ -1,0 +1,1076 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The web page in headless Chromium, driven as a pupil drives it.
+
+    web_check.py SITE CHECK
+
+SITE is a folder as scripts/build-web writes it; CHECK one of the checks
+below. Each check starts its own static server on 127.0.0.1 (static_server.py)
+and its own Chromium with a fresh profile, talks to it over the DevTools
+protocol on a pipe (--remote-debugging-pipe: no port, no WebSocket), and
+ends both. Clicks, taps and keys go through the browser's own input, to the
+program's canvas; what the windows show is read through the test copy's
+probe (probe.cpp), or from the page's pixels.
+
+Chromium is found on PATH (chromium, chromium-browser, google-chrome) or in
+NUMERI_CHROMIUM. Exits 0 when the check passes, 1 when it fails, 77 when
+there is no Chromium.
+"""
+
+import base64
+import json
+import math
+import os
+import select
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+WINDOW = (1024, 768)
+PAUSE = 0.3            # a pick's pause, in seconds
+STARTUP = 60           # seconds for the program to show its start menu
+MENU_BUTTONS = ["Concordi", "Discordi", "Confronto", "Somma", "Differenza"]
+EXERCISES = {           # menu button: (window's name, window's title)
+    "Concordi": ("concordi", "Scelta di Numeri Relativi Concordi"),
+    "Discordi": ("discordi", "Scelta Numeri Relativi Discordi"),
+    "Confronto": ("Confronto", "Confronto di Numeri Relativi"),
+    "Somma": ("Somma", "Somma di Numeri Relativi"),
+    "Differenza": ("Differenza", "Differenza di Numeri Relativi"),
+}
+MENU_FILLS = {          # the buttons' fills, as RGB
+    "Concordi": (255, 0, 0), "Discordi": (0, 0, 255), "Confronto": (0, 255, 0),
+    "Somma": (255, 255, 0), "Differenza": (0, 255, 255),
+}
+FIRST_VISIT_LIMIT = 5 * 1000 * 1000   # bytes a first visit may download
+
+
+class Failure(Exception):
+    pass
+
+
+def log(text):
+    print(text, flush=True)
+
+
+def require(condition, what):
+    if not condition:
+        raise Failure(what)
+
+
+def wait_until(what, probe, timeout=10.0, step=0.05):
+    """Polls probe() until it returns something true; returns it."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out waiting for {what}")
+        time.sleep(step)
+
+
+# The static server.
+
+class Server:
+    def __init__(self, folder, workdir, encodings="br,gzip"):
+        self.folder = folder
+        self.encodings = encodings
+        self.log = os.path.join(workdir, "requests.log")
+        self.process = None
+        self.port = None
+
+    def start(self):
+        self.process = subprocess.Popen([sys.executable, os.path.join(HERE, "static_server.py"), self.folder,
+                                         self.log, self.encodings], stdout=subprocess.PIPE, text=True)
+        self.port = int(self.process.stdout.readline())
+        return self
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+    @property
+    def url(self):
+        return f"http://127.0.0.1:{self.port}/"
+
+    def requests(self):
+        """(path, status, encoding, bytes) for every request so far."""
+        if not os.path.exists(self.log):
+            return []
+        with open(self.log, encoding="utf-8") as lines:
+            return [(p, int(s), e, int(b)) for p, s, e, b in (line.split() for line in lines)]
+
+
+# Chromium over the DevTools protocol, on fds 3 (its input) and 4 (its output).
+
+def find_chromium():
+    named = os.environ.get("NUMERI_CHROMIUM")
+    if named:
+        return named
+    for name in ("chromium", "chromium-browser", "google-chrome"):
+        found = shutil.which(name)
+        if found:
+            return found
+    return None
+
+
+class Browser:
+    def __init__(self, executable, workdir, extra_flags=()):
+        self.profile = tempfile.mkdtemp(prefix="profile-", dir=workdir)
+        self.executable = executable
+        self.flags = [
+            "--headless", "--remote-debugging-pipe", f"--user-data-dir={self.profile}",
+            "--no-first-run", "--no-default-browser-check", "--disable-background-networking",
+            "--disable-component-update", "--disable-sync", "--disable-default-apps", "--disable-extensions",
+            "--disable-quic", "--mute-audio", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+            *extra_flags,
+        ]
+        if not any(flag.startswith("--window-size=") for flag in extra_flags):
+            self.flags.append(f"--window-size={WINDOW[0]},{WINDOW[1]}")
+        # Chromium refuses to start as root with its sandbox on; users of the
+        # tests are not root, and keep it.
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            self.flags.append("--no-sandbox")
+        self.next_id = 0
+        self.buffer = b""
+        self.events = []
+        self.process = None
+
+    def start(self):
+        to_browser_r, self.to_browser = os.pipe()
+        self.from_browser, from_browser_w = os.pipe()
+        self.errors = open(os.path.join(os.path.dirname(self.profile), "chromium.log"), "ab")
+        self.process = os.posix_spawn(self.executable, [self.executable, *self.flags, "about:blank"], os.environ,
+                                      file_actions=[
+                                          (os.POSIX_SPAWN_DUP2, to_browser_r, 3),
+                                          (os.POSIX_SPAWN_DUP2, from_browser_w, 4),
+                                          (os.POSIX_SPAWN_DUP2, self.errors.fileno(), 1),
+                                          (os.POSIX_SPAWN_DUP2, self.errors.fileno(), 2),
+                                      ], setsid=True)
+        os.close(to_browser_r)
+        os.close(from_browser_w)
+        return self
+
+    def stop(self):
+        if self.process is None:
+            return
+        try:
+            self.send("Browser.close", timeout=5)
+        except Exception:
+            pass
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline:
+            if os.waitpid(self.process, os.WNOHANG)[0] != 0:
+                break
+            time.sleep(0.05)
+        else:
+            os.killpg(self.process, signal.SIGKILL)
+            os.waitpid(self.process, 0)
+        self.process = None
+        os.close(self.to_browser)
+        os.close(self.from_browser)
+        self.errors.close()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+    def _read_message(self, deadline):
+        while b"\0" not in self.buffer:
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise Failure("no answer from Chromium")
+            ready, _, _ = select.select([self.from_browser], [], [], left)
+            if ready:
+                chunk = os.read(self.from_browser, 1 << 20)
+                if not chunk:
+                    raise Failure("Chromium closed its pipe")
+                self.buffer += chunk
+        message, self.buffer = self.buffer.split(b"\0", 1)
+        return json.loads(message)
+
+    def send(self, method, params=None, session=None, timeout=30):
+        self.next_id += 1
+        message = {"id": self.next_id, "method": method, "params": params or {}}
+        if session:
+            message["sessionId"] = session
+        os.write(self.to_browser, json.dumps(message).encode() + b"\0")
+        deadline = time.monotonic() + timeout
+        while True:
+            reply = self._read_message(deadline)
+            if reply.get("id") == self.next_id:
+                if "error" in reply:
+                    raise Failure(f"{method}: {reply['error'].get('message')}")
+                return reply.get("result", {})
+            self.events.append(reply)
+
+    def poll_events(self):
+        """Reads what has arrived without waiting."""
+        while select.select([self.from_browser], [], [], 0)[0]:
+            chunk = os.read(self.from_browser, 1 << 20)
+            if not chunk:
+                break
+            self.buffer += chunk
+        while b"\0" in self.buffer:
+            message, self.buffer = self.buffer.split(b"\0", 1)
+            self.events.append(json.loads(message))
+
+
+class Page:
+    """One tab, with the program's page in it."""
+
+    def __init__(self, browser):
+        self.browser = browser
+        target = browser.send("Target.createTarget", {"url": "about:blank"})["targetId"]
+        self.session = browser.send("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
+        self.call("Page.enable")
+        self.call("Runtime.enable")
+
+    def call(self, method, params=None, timeout=30):
+        return self.browser.send(method, params, self.session, timeout)
+
+    def evaluate(self, expression, timeout=10):
+        result = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True,
+                                                "awaitPromise": True, "timeout": int(timeout * 1000)},
+                           timeout=timeout + 5)
+        if "exceptionDetails" in result:
+            raise Failure(f"{expression}: {result['exceptionDetails'].get('text')} "
+                          f"{result['exceptionDetails'].get('exception', {}).get('description', '')}")
+        return result["result"].get("value")
+
+    def open(self, url):
+        self.call("Page.navigate", {"url": url})
+
+    def console(self):
+        """What the page has written on its console so far."""
+        self.browser.poll_events()
+        return [" ".join(str(a.get("value", a.get("description", ""))) for a in e["params"]["args"])
+                for e in self.browser.events
+                if e.get("method") == "Runtime.consoleAPICalled" and e.get("sessionId") == self.session]
+
+    # What the windows show, through the probe.
+    def windows(self, timeout=5):
+        state = self.evaluate("globalThis.numeriProbe ? numeriProbe() : null", timeout)
+        return state["windows"] if state else None
+
+    def window(self, name, timeout=5):
+        for w in self.windows(timeout) or []:
+            if w["name"] == name:
+                return w
+        return None
+
+    def shown(self):
+        return sorted(w["name"] for w in self.windows() or [])
+
+    def wait_for_window(self, name, timeout=10):
+        return wait_until(f"the window {name}", lambda: self.window(name), timeout)
+
+    def canvas_origin(self):
+        return self.evaluate("(() => { const c = document.querySelector('#programma canvas');"
+                             " const r = c.getBoundingClientRect(); return [r.left, r.top]; })()")
+
+    def centre(self, control):
+        return control["x"] + control["width"] / 2, control["y"] + control["height"] / 2
+
+    # A pupil's hands.
+    def click(self, control):
+        x, y = self.centre(control)
+        for kind in ("mousePressed", "mouseReleased"):
+            self.call("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left",
+                                                   "buttons": 1 if kind == "mousePressed" else 0,
+                                                   "clickCount": 1})
+
+    def tap(self, control):
+        x, y = self.centre(control)
+        self.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        self.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def tap_at(self, x, y):
+        self.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        self.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def key(self, key, code, key_code, modifiers=0):
+        """A key that types no text (F11), or one held with Ctrl (modifiers 2)."""
+        self.call("Input.dispatchKeyEvent", {"type": "rawKeyDown", "key": key, "code": code,
+                                             "windowsVirtualKeyCode": key_code, "modifiers": modifiers})
+        self.call("Input.dispatchKeyEvent", {"type": "keyUp", "key": key, "code": code,
+                                             "windowsVirtualKeyCode": key_code, "modifiers": modifiers})
+
+    def size(self):
+        """The page's size, in CSS pixels."""
+        return tuple(self.evaluate("[innerWidth, innerHeight]"))
+
+    def element_rect(self, selector):
+        return self.evaluate(f"(() => {{ const r = document.querySelector({json.dumps(selector)})"
+                             ".getBoundingClientRect(); return {x: r.left, y: r.top, width: r.width,"
+                             " height: r.height}; })()")
+
+    def type(self, text):
+        codes = {"-": ("Minus", 189), "+": ("Equal", 187), ".": ("Period", 190), " ": ("Space", 32)}
+        for c in text:
+            code, key_code = codes.get(c, (f"Digit{c}", ord(c)))
+            self.call("Input.dispatchKeyEvent", {"type": "keyDown", "key": c, "code": code, "text": c,
+                                                 "windowsVirtualKeyCode": key_code})
+            self.call("Input.dispatchKeyEvent", {"type": "keyUp", "key": c, "code": code,
+                                                 "windowsVirtualKeyCode": key_code})
+
+    def screenshot(self):
+        data = self.call("Page.captureScreenshot", {"format": "png"})["data"]
+        return Picture(base64.b64decode(data))
+
+
+class Picture:
+    """A PNG screenshot, as RGB rows (Chromium's: 8-bit RGB or RGBA, not interlaced)."""
+
+    def __init__(self, png):
+        require(png[:8] == b"\x89PNG\r\n\x1a\n", "the screenshot is no PNG")
+        at, idat = 8, b""
+        while at < len(png):
+            length, kind = struct.unpack(">I4s", png[at:at + 8])
+            data = png[at + 8:at + 8 + length]
+            if kind == b"IHDR":
+                self.width, self.height, depth, colour = struct.unpack(">IIBB", data[:10])
+                require(depth == 8 and colour in (2, 6), "unexpected screenshot format")
+                self.channels = 3 if colour == 2 else 4
+            elif kind == b"IDAT":
+                idat += data
+            at += 12 + length
+        raw = zlib.decompress(idat)
+        stride = self.width * self.channels
+        rows, previous = [], bytearray(stride)
+        for y in range(self.height):
+            kind = raw[y * (stride + 1)]
+            line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+            c = self.channels
+            for i in range(stride):
+                a = line[i - c] if i >= c else 0
+                b = previous[i]
+                if kind == 1:
+                    line[i] = (line[i] + a) & 255
+                elif kind == 2:
+                    line[i] = (line[i] + b) & 255
+                elif kind == 3:
+                    line[i] = (line[i] + (a + b) // 2) & 255
+                elif kind == 4:
+                    cc = previous[i - c] if i >= c else 0
+                    p = a + b - cc
+                    pa, pb, pc = abs(p - a), abs(p - b), abs(p - cc)
+                    line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else cc)) & 255
+            rows.append(line)
+            previous = line
+        self.rows = rows
+
+    def at(self, x, y):
+        i = int(x) * self.channels
+        return tuple(self.rows[int(y)][i:i + 3])
+
+
+# The checks. Each takes a fresh browser and server.
+
+class Run:
+    def __init__(self, site, workdir, chromium, browser_flags=(), encodings="br,gzip"):
+        self.site = site
+        self.workdir = workdir
+        self.server = Server(site, workdir, encodings).start()
+        self.browser = Browser(chromium, workdir, browser_flags).start()
+        self.page = Page(self.browser)
+
+    def close(self):
+        self.browser.stop()
+        self.server.stop()
+
+    def start_program(self):
+        self.page.open(self.server.url)
+        try:
+            menu = wait_until("the start menu", lambda: self.page.window("iniziorel"), STARTUP, 0.2)
+        except Failure:
+            log("page's console:\n  " + "\n  ".join(self.page.console()))
+            raise
+        return menu
+
+    def menu_button(self, caption):
+        menu = self.page.wait_for_window("iniziorel")
+        for name, control in menu["controls"].items():
+            if name.startswith("Command") and control["text"] == caption:
+                return control
+        raise Failure(f"no menu button {caption}")
+
+    def open_exercise(self, caption):
+        self.page.click(self.menu_button(caption))
+        name, title = EXERCISES[caption]
+        window = self.page.wait_for_window(name)
+        require(window["title"] == title, f"{name} is titled {window['title']!r}")
+        wait_until("the menu to hide", lambda: self.page.window("iniziorel") is None)
+        return window
+
+    def control(self, window, name):
+        return self.page.wait_for_window(window)["controls"][name]
+
+
+def check_menu(run):
+    """The start menu appears, with its five buttons in their colours, and
+    every text in the face it has on Linux."""
+    menu = run.start_program()
+    captions = [menu["controls"][f"Command{i}"]["text"] for i in range(1, 6)]
+    require(captions == MENU_BUTTONS, f"the menu's buttons read {captions}")
+    require(menu["controls"]["Label1"]["text"] == "ESERCIZI CON NUMERI RELATIVI", "the menu's title is wrong")
+    faces = {control["face"] for control in menu["controls"].values()}
+    require(faces == {"Liberation Sans"}, f"the menu is drawn in {sorted(faces)}")
+    # Drawn, not only made: each button's fill on the screen, a little in
+    # from its left edge, clear of the caption.
+    time.sleep(0.5)
+    picture = run.page.screenshot()
+    ox, oy = run.page.canvas_origin()
+    for i, caption in enumerate(MENU_BUTTONS, start=1):
+        button = menu["controls"][f"Command{i}"]
+        colour = picture.at(ox + button["x"] + 4, oy + button["y"] + button["height"] / 2)
+        require(colour == MENU_FILLS[caption], f"{caption}'s button shows {colour} on the screen")
+
+
+def check_shipped_starts(run):
+    """The program as shipped (no probe in it) starts: the page says so, and
+    the start menu's five buttons are on the screen in their colours."""
+    run.page.open(run.server.url)
+    wait_until("the program to start", lambda: run.page.evaluate("(document.documentElement && document.documentElement.dataset.numeri)")
+               == "avviato", STARTUP, 0.2)
+
+    def buttons_drawn():
+        picture = run.page.screenshot()
+        found = {caption: 0 for caption in MENU_FILLS}
+        fills = {colour: caption for caption, colour in MENU_FILLS.items()}
+        for y in range(0, picture.height, 2):
+            for x in range(0, picture.width, 2):
+                caption = fills.get(picture.at(x, y))
+                if caption:
+                    found[caption] += 1
+        return all(count > 100 for count in found.values())
+
+    wait_until("the start menu's buttons", buttons_drawn, 20, 0.5)
+
+
+def check_exercises(run):
+    """Each exercise opens from its button with twelve numbers, and Menu
+    returns to the start menu."""
+    run.start_program()
+    for caption in MENU_BUTTONS:
+        window = run.open_exercise(caption)
+        pool = [window["controls"][f"Text{k}"]["text"] for k in range(1, 13)]
+        require(all(text.strip() for text in pool), f"{caption}'s pool shows {pool}")
+        run.page.click(window["controls"]["Command3"])
+        run.page.wait_for_window("iniziorel")
+        wait_until(f"{caption} to hide", lambda: run.page.window(window["name"]) is None)
+
+
+def check_pick(run):
+    """A pair picked in Concordi, the first number by mouse, the second by touch."""
+    run.page.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+    run.start_program()
+    window = run.open_exercise("Concordi")
+    first, second = window["controls"]["Text1"], window["controls"]["Text2"]
+    run.page.click(first)
+    now = wait_until("the first pick", lambda: run.page.window("concordi")["controls"]["Text13"]["text"])
+    require(now == first["text"], f"the first slot shows {now!r}, not {first['text']!r}")
+    require(run.page.window("concordi")["controls"]["Text1"]["text"] == "", "the picked box kept its number")
+    # The pool is unlocked again when the pick's pause is over.
+    wait_until("the pool to unlock", lambda: run.page.window("concordi")["controls"]["Text2"]["enabled"], 2)
+    run.page.tap(second)
+    now = wait_until("the second pick", lambda: run.page.window("concordi")["controls"]["Text14"]["text"])
+    require(now == second["text"], f"the second slot shows {now!r}, not {second['text']!r}")
+    require(run.page.window("concordi")["controls"]["Text2"]["text"] == "", "the tapped box kept its number")
+
+
+def value_of(text):
+    return int(text.replace(" ", ""))
+
+
+def check_somma(run):
+    """Somma: a right answer and a wrong one typed and judged, the banner
+    showing each, and the score board counting both. The wrong one is typed
+    during a pick's pause."""
+    run.start_program()
+    run.open_exercise("Somma")
+
+    def answer(boxes, right):
+        window = run.page.window("Somma")
+        run.page.click(window["controls"][f"Text{boxes[0]}"])
+        if not right:
+            # Typed at once, inside the pick's pause: no sum of two pool
+            # numbers reaches it.
+            typed = "999"
+            run.page.type(typed)
+        time.sleep(PAUSE + 0.2)
+        run.page.click(window["controls"][f"Text{boxes[1]}"])
+        window = wait_until("the pair", lambda: (lambda w: w if w["controls"]["Text14"]["text"] else None)(
+            run.page.window("Somma")))
+        if right:
+            typed = str(value_of(window["controls"]["Text13"]["text"]) + value_of(window["controls"]["Text14"]["text"]))
+            run.page.type(typed)
+        shown = run.page.window("Somma")["controls"]["Text20"]["text"]
+        require(shown == typed, f"the answer box shows {shown!r} after {typed!r} was typed")
+        run.page.click(window["controls"]["Command1"])
+        outcome = "ESATTO!!" if right else "ERRATO!!"
+        banner = wait_until("the banner", lambda: (lambda b: b if b["shown"] else None)(
+            run.page.window("Somma")["controls"]["Text15"]), 2)
+        require(banner["text"] == outcome, f"the banner shows {banner['text']!r} for {typed}")
+        wait_until("the banner to hide", lambda: not run.page.window("Somma")["controls"]["Text15"]["shown"], 3)
+
+    answer((1, 2), right=True)
+    board = run.page.window("Somma")["controls"]
+    scores = [board[f"Text{k}"]["text"] for k in (16, 17, 18, 19)]
+    require(scores == ["1", "", "100", "0"], f"after a right answer the board shows {scores}")
+    answer((3, 4), right=False)
+    board = run.page.window("Somma")["controls"]
+    scores = [board[f"Text{k}"]["text"] for k in (16, 17, 18, 19)]
+    require(scores == ["1", "1", "50", "50"], f"after a wrong answer the board shows {scores}")
+
+
+def check_italian_menu(run):
+    """Qt's own texts in Italian: the answer box's context menu, opened with
+    the right button, as in every desktop build."""
+    run.start_program()
+    window = run.open_exercise("Somma")
+    run.page.type("12")
+    x, y = run.page.centre(window["controls"]["Text20"])
+    for kind in ("mousePressed", "mouseReleased"):
+        run.page.call("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "right",
+                                                   "buttons": 2 if kind == "mousePressed" else 0, "clickCount": 1})
+    menu = wait_until("the context menu", lambda: next(
+        (w for w in run.page.windows() or [] if "entries" in w), None), 5)
+    texts = [entry.split("\t")[0].replace("&", "") for entry in menu["entries"] if entry]
+    require(texts == ["Annulla", "Rifai", "Taglia", "Copia", "Incolla", "Elimina", "Seleziona tutto"],
+            f"the context menu reads {texts}")
+
+
+def held_and_delivered(run):
+    lines = run.page.console()
+    held = sum(1 for line in lines if line.startswith("numeri.web.input: held"))
+    delivered = sum(1 for line in lines if line.startswith("numeri.web.input: delivered"))
+    return held, delivered
+
+
+def check_fast_clicks(run):
+    """Clicks and taps as fast as the browser takes them while pauses wait:
+    a pick, then Menu (a tap), another exercise and a pick there (a pause
+    inside the first), then a flurry of clicks and taps by turns over
+    Somma's pool and Ok. The page keeps answering, none is lost, and each
+    acts as on the desktop: it waits for the pause it came in, and runs
+    inside it."""
+    run.page.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+    run.start_program()
+    concordi = run.open_exercise("Concordi")
+    first_pick = concordi["controls"]["Text1"]["text"]
+    run.page.click(concordi["controls"]["Text1"])          # a pick, and its pause
+    run.page.tap(concordi["controls"]["Command3"])         # Menu, inside the pause
+    run.page.click(run.menu_button("Discordi"))
+    discordi = run.page.wait_for_window("discordi", 5)
+    second_pick = discordi["controls"]["Text1"]["text"]
+    run.page.click(discordi["controls"]["Text1"])          # a pause inside the first one
+    run.page.click(discordi["controls"]["Command3"])
+    run.page.click(run.menu_button("Somma"))
+    somma = run.page.wait_for_window("Somma", 5)
+    numbers = sorted(somma["controls"][f"Text{k}"]["text"] for k in range(1, 13))
+    for _ in range(3):
+        for k in range(1, 13):
+            (run.page.click if k % 2 else run.page.tap)(somma["controls"][f"Text{k}"])
+        run.page.click(somma["controls"]["Command1"])
+    require(run.page.windows(timeout=2) is not None, "the page stopped answering")
+
+    # At rest again once the pauses are over, every held click delivered.
+    wait_until("the held clicks", lambda: (lambda h, d: h == d and h > 0)(*held_and_delivered(run)), 20, 0.2)
+    time.sleep(4 * PAUSE)
+    held, delivered = held_and_delivered(run)
+    require(held == delivered, f"{held} clicks held, {delivered} delivered")
+    log(f"{held} mouse and touch events held while a pause waited, all delivered")
+    require(not [line for line in run.page.console() if "already suspended" in line], "Qt's wait was refused")
+    require(run.page.evaluate("(document.documentElement && document.documentElement.dataset.numeri)") == "avviato", "the program stopped")
+    require(run.page.shown() == ["Somma"], f"showing {run.page.shown()}")
+
+    # Somma as the desktop leaves it: every number in the pool or the
+    # schema, and only wrong answers judged (the answer box is empty).
+    controls = run.page.window("Somma")["controls"]
+    now = sorted(t for t in [controls[f"Text{k}"]["text"] for k in range(1, 15)] if t)
+    require(now == numbers, f"Somma's numbers went from {numbers} to {now}")
+    board = [controls[f"Text{k}"]["text"] for k in (16, 17, 18, 19)]
+    require(board[0] == "" and (board[1] == "" or board[2:] == ["0", "100"]), f"Somma's board shows {board}")
+
+    # The picks made inside the pauses took their boxes.
+    run.page.click(controls["Command3"])
+    run.page.click(run.menu_button("Discordi"))
+    slot = run.page.wait_for_window("discordi")["controls"]["Text13"]["text"]
+    require(slot == second_pick, f"Discordi's first slot shows {slot!r}, not {second_pick!r}")
+    run.page.click(run.page.window("discordi")["controls"]["Command3"])
+    run.page.click(run.menu_button("Concordi"))
+    slot = run.page.wait_for_window("concordi")["controls"]["Text13"]["text"]
+    require(slot == first_pick, f"Concordi's first slot shows {slot!r}, not {first_pick!r}")
+
+
+# The board. The page starts the program in full screen: each window fills
+# the page, its table as large as fits and centred, as full screen fills the
+# classroom board's screen on the desktop.
+
+# The tables of the windows the board checks look at, in twips, as the
+# desktop's tests have them (tests/support/pupil.cpp), Somma's with the
+# keypad's band beside it (exercise/keypad.h); and, for each, two controls
+# far apart, where the tables put them: (x, y, width, height).
+KEYPAD_BAND = 2460
+TABLES = {
+    "iniziorel": ((4680, 4125), {"Label1": (600, 240, 3615, 855), "Label2": (120, 3840, 1455, 255)}),
+    "Somma": ((7635 + KEYPAD_BAND, 4470), {"Text20": (5040, 1680, 855, 495),
+                                           "TastoCancella": (7635 + 120, 240 + 4 * 720, 3 * 660 + 2 * 60, 660)}),
+}
+CTRL = 2   # the DevTools protocol's modifier bit
+
+
+def pixels(twips, factor):
+    """Twips at a scale, in whole pixels, rounded as the program rounds them."""
+    return math.floor(twips * factor / 15 + 0.5)
+
+
+def full_screen_layout(page, name):
+    """What of the window `name` is not where full screen puts it on this
+    page, and where its table is: (mistakes, (origin, table size))."""
+    width, height = page.size()
+    window = page.window(name)
+    if not window:
+        return [f"no window {name}"], None
+    wrong = []
+    placed = (window["x"], window["y"], window["width"], window["height"])
+    if placed != (0, 0, width, height):
+        wrong.append(f"the window is at {placed} on a page of {width}x{height}")
+    (table_width, table_height), places = TABLES[name]
+    factor = min(width * 15 / table_width, height * 15 / table_height)
+    table = (pixels(table_width, factor), pixels(table_height, factor))
+    origin = ((width - table[0]) // 2, (height - table[1]) // 2)
+    for control, (x, y, w, h) in places.items():
+        expected = (origin[0] + pixels(x, factor), origin[1] + pixels(y, factor), pixels(w, factor), pixels(h, factor))
+        got = window["controls"][control]
+        shown = (got["x"], got["y"], got["width"], got["height"])
+        if not got["shown"] or any(abs(a - b) > 1 for a, b in zip(shown, expected)):
+            wrong.append(f"{control} at {shown}, not {expected}")
+    return wrong, (origin, table)
+
+
+def require_fills(run, name):
+    """The window `name` fills the page: its table as large as the page
+    lets it be, centred, and nothing but the window's background around it
+    (the page's full-screen button aside)."""
+    page = run.page
+    deadline = time.monotonic() + 5
+    while True:
+        wrong, where = full_screen_layout(page, name)
+        if not wrong:
+            break
+        if time.monotonic() > deadline:
+            raise Failure(f"{name} does not fill the page of {page.size()}: " + "; ".join(wrong))
+        time.sleep(0.1)
+    (ox, oy), (tw, th) = where
+    width, height = page.size()
+    # Centred: the margins either side differ by a pixel at most, and the
+    # table meets the page's edges on one side or the other.
+    require(abs(2 * ox + tw - width) <= 1 and abs(2 * oy + th - height) <= 1, f"{name}'s table is off centre")
+    require(min(ox, oy) <= 1, f"{name}'s table at {tw}x{th} leaves room on every side of {width}x{height}")
+    background = page.window(name)["background"]
+    colour = tuple(int(background[i:i + 2], 16) for i in (1, 3, 5))
+    button = page.element_rect("#schermo-intero")
+
+    def outside():
+        picture = page.screenshot()
+        require((picture.width, picture.height) == (width, height), "the screenshot is not the page")
+        count = stray = 0
+        for y in range(0, height, 3):
+            for x in range(0, width, 3):
+                if ox - 1 <= x <= ox + tw and oy - 1 <= y <= oy + th:
+                    continue
+                if (button["x"] - 2 <= x <= button["x"] + button["width"] + 2
+                        and button["y"] - 2 <= y <= button["y"] + button["height"] + 2):
+                    continue
+                count += 1
+                stray += picture.at(x, y) != colour
+        return count, stray
+
+    time.sleep(0.3)
+    count, stray = outside()
+    for _ in range(5):
+        if not stray:
+            break
+        time.sleep(0.3)
+        count, stray = outside()
+    require(count > 0 and stray == 0, f"around {name}'s table {stray} of {count} points are not its background")
+
+
+def places_of(page, name):
+    return {control: (c["x"], c["y"], c["width"], c["height"], c["shown"])
+            for control, c in page.window(name)["controls"].items()}
+
+
+def resize_window(run, width, height):
+    """The browser's window made this size, as a tablet turned round."""
+    before = run.page.size()
+    window = run.browser.send("Browser.getWindowForTarget", {}, run.page.session)["windowId"]
+    run.browser.send("Browser.setWindowBounds", {"windowId": window, "bounds": {"width": width, "height": height}})
+    wait_until("the page's new size", lambda: run.page.size() != before, 5)
+
+
+def check_board_landscape(run):
+    """On a landscape page (a Chromebook's) the start menu and Somma, with
+    its keypad, fill it. The zoom keys, Ctrl with the wheel and a pinch
+    leave Somma as it is, as they do in full screen on the desktop, and the
+    page keeps its size and pixel ratio. Turned to portrait, as a tablet
+    is, the page has Somma and then the menu fill it again."""
+    run.page.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 2})
+    run.start_program()
+    require_fills(run, "iniziorel")
+    run.open_exercise("Somma")
+    require_fills(run, "Somma")
+
+    before = places_of(run.page, "Somma")
+    size, ratio = run.page.size(), run.page.evaluate("devicePixelRatio")
+    for key, code, key_code in (("=", "Equal", 187), ("+", "NumpadAdd", 107), ("-", "Minus", 189), ("0", "Digit0", 48)):
+        run.page.key(key, code, key_code, CTRL)
+    x, y = size[0] / 2, size[1] / 2
+    for delta in (-120, -120, 120):
+        run.page.call("Input.dispatchMouseEvent", {"type": "mouseWheel", "x": x, "y": y, "deltaX": 0,
+                                                   "deltaY": delta, "modifiers": CTRL})
+    run.page.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [
+        {"x": x - 40, "y": y, "id": 0}, {"x": x + 40, "y": y, "id": 1}]})
+    for spread in (80, 120, 160):
+        run.page.call("Input.dispatchTouchEvent", {"type": "touchMove", "touchPoints": [
+            {"x": x - spread, "y": y, "id": 0}, {"x": x + spread, "y": y, "id": 1}]})
+    run.page.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    time.sleep(0.5)
+    require(places_of(run.page, "Somma") == before, "a zoom key, the wheel or the pinch moved Somma's controls")
+    require(run.page.size() == size and run.page.evaluate("devicePixelRatio") == ratio, "the page changed its size or pixel ratio")
+
+    resize_window(run, 800, 1280)
+    require_fills(run, "Somma")
+    run.page.click(run.page.window("Somma")["controls"]["Command3"])
+    run.page.wait_for_window("iniziorel")
+    require_fills(run, "iniziorel")
+
+
+def check_board_portrait(run):
+    """On a portrait page (a tablet's) the start menu and Somma fill it."""
+    run.start_program()
+    require_fills(run, "iniziorel")
+    run.open_exercise("Somma")
+    require_fills(run, "Somma")
+
+
+ANDROID = ("Mozilla/5.0 (Linux; Android 13; K) AppleWebKit/537.36 (KHTML, like Gecko) "
+           "Chrome/120.0.0.0 Mobile Safari/537.36")
+
+
+def check_keypad_touch(run):
+    """Somma played with a finger alone, on an Android board's browser: the
+    keypad types the answer, a key tapped inside a pick's pause included,
+    "Cancella" deletes, and Ok judges it. Touching the answer box opens no
+    on-screen keyboard over the page (the focus stays on the program)."""
+    run.page.call("Emulation.setUserAgentOverride", {"userAgent": ANDROID})
+    run.page.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    run.start_program()
+    run.page.tap(run.menu_button("Somma"))
+    window = run.page.wait_for_window("Somma")
+    keys = {name: c for name, c in window["controls"].items() if name.startswith("Tasto")}
+    require(len(keys) == 13 and all(c["shown"] for c in keys.values()), "Somma shows no keypad")
+
+    def answer_box():
+        return run.page.window("Somma")["controls"]["Text20"]["text"]
+
+    first, second = window["controls"]["Text1"], window["controls"]["Text2"]
+    run.page.tap(first)
+    run.page.tap(keys["Tasto9"])             # inside the pick's pause
+    wait_until("the 9 typed", lambda: answer_box() == "9", 3)
+    held = [line for line in run.page.console() if line.startswith("numeri.web.input: held QEvent::TouchBegin")]
+    require(held, "the tap on the keypad did not come inside the pick's pause")
+    wait_until("the pool to unlock", lambda: run.page.window("Somma")["controls"]["Text2"]["enabled"], 2)
+    run.page.tap(second)
+    window = wait_until("the pair", lambda: (lambda w: w if w["controls"]["Text14"]["text"] else None)(
+        run.page.window("Somma")))
+    run.page.tap(keys["TastoCancella"])
+    wait_until("Cancella", lambda: answer_box() == "", 3)
+
+    total = value_of(window["controls"]["Text13"]["text"]) + value_of(window["controls"]["Text14"]["text"])
+    typed = ("+" if total >= 0 else "") + str(total)
+    for c in typed:
+        run.page.tap(keys[f"Tasto{c}"])
+    wait_until(f"{typed} typed", lambda: answer_box() == typed, 3)
+    run.page.tap(window["controls"]["Text20"])
+    focus = run.page.evaluate("[document.activeElement.tagName, document.querySelectorAll('input, textarea').length]")
+    require(focus == ["CANVAS", 0], f"touching the answer box moved the focus: {focus}")
+    run.page.tap(window["controls"]["Command1"])
+    banner = wait_until("the banner", lambda: (lambda b: b if b["shown"] else None)(
+        run.page.window("Somma")["controls"]["Text15"]), 2)
+    require(banner["text"] == "ESATTO!!", f"the banner shows {banner['text']!r} for {typed}")
+    wait_until("the banner to hide", lambda: not run.page.window("Somma")["controls"]["Text15"]["shown"], 3)
+    board = run.page.window("Somma")["controls"]
+    scores = [board[f"Text{k}"]["text"] for k in (16, 17, 18, 19)]
+    require(scores == ["1", "", "100", "0"], f"after a right answer the board shows {scores}")
+
+
+FULL_SCREEN = "document.fullscreenElement === document.documentElement"
+BUTTON_LABEL = "document.getElementById('schermo-intero').getAttribute('aria-label')"
+
+
+def check_full_screen(run):
+    """F11 in the program asks the browser for the whole screen, and gives
+    it back; so does the page's button, after which the keys still go to
+    the program; and F11 with the program's canvas not focused. All the
+    while the program stays in full screen, filling the page."""
+    run.start_program()
+    run.open_exercise("Somma")
+    require_fills(run, "Somma")
+    window_size = run.page.size()
+    require(run.page.evaluate(BUTTON_LABEL) == "Schermo intero", "the page offers no full screen")
+
+    run.page.key("F11", "F11", 122)
+    wait_until("the whole screen", lambda: run.page.evaluate(FULL_SCREEN), 5)
+    screen = wait_until("the page to grow", lambda: (lambda s: s if s != window_size else None)(run.page.size()), 5)
+    require(screen == tuple(run.page.evaluate("[screen.width, screen.height]")), f"the page is {screen} in full screen")
+    require_fills(run, "Somma")
+    require(run.page.evaluate(BUTTON_LABEL) == "Esci dallo schermo intero", "the button does not offer to leave")
+    run.page.key("F11", "F11", 122)
+    wait_until("the window again", lambda: not run.page.evaluate(FULL_SCREEN) and run.page.size() == window_size, 5)
+    require_fills(run, "Somma")
+
+    run.page.click(run.page.window("Somma")["controls"]["Text20"])
+    run.page.click(run.page.element_rect("#schermo-intero"))
+    wait_until("the whole screen from the button", lambda: run.page.evaluate(FULL_SCREEN), 5)
+    run.page.type("5")
+    wait_until("a key for the program", lambda: run.page.window("Somma")["controls"]["Text20"]["text"] == "5", 3)
+    run.page.click(run.page.element_rect("#schermo-intero"))
+    wait_until("the window again", lambda: not run.page.evaluate(FULL_SCREEN), 5)
+
+    run.page.evaluate("document.activeElement.blur()")
+    run.page.key("F11", "F11", 122)
+    wait_until("the whole screen from the page", lambda: run.page.evaluate(FULL_SCREEN), 5)
+    require(run.page.window("Somma")["controls"]["TastoCancella"]["shown"], "Somma left its full screen")
+
+
+SERVICE_WORKER_HAS_PROGRAM = (
+    "(async () => { for (const name of await caches.keys()) {"
+    " const cache = await caches.open(name);"
+    " if (await cache.match('numeri-relativi.wasm') && await cache.match('numeri-relativi.js')) return true; }"
+    " return false; })()")
+
+
+def check_deepest_nesting(run):
+    """A pick in each of the five exercises, each made inside the pause of
+    the one before (Menu, the next exercise, its first box): five pauses
+    nested, the most the program allows, each stack put aside in its turn;
+    the picks by mouse and by touch in turn. Every pick takes its box, and
+    the program goes on."""
+    run.page.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+    run.start_program()
+    window = run.open_exercise(MENU_BUTTONS[0])
+    picks = {}
+    for i, caption in enumerate(MENU_BUTTONS):
+        name = EXERCISES[caption][0]
+        picks[name] = window["controls"]["Text1"]["text"]
+        (run.page.tap if i % 2 else run.page.click)(window["controls"]["Text1"])
+        if i + 1 == len(MENU_BUTTONS):
+            break
+        run.page.click(window["controls"]["Command3"])
+        run.page.click(run.menu_button(MENU_BUTTONS[i + 1]))
+        window = run.page.wait_for_window(EXERCISES[MENU_BUTTONS[i + 1]][0], 5)
+    wait_until("the held clicks", lambda: (lambda h, d: h == d and h > 0)(*held_and_delivered(run)), 20, 0.2)
+    time.sleep(4 * PAUSE)
+    require(run.page.evaluate("(document.documentElement && document.documentElement.dataset.numeri)") == "avviato", "the program stopped")
+    for caption in MENU_BUTTONS:
+        name = EXERCISES[caption][0]
+        shown = run.page.shown()
+        if shown != [name]:
+            current = run.page.window(shown[0])
+            run.page.click(current["controls"]["Command3"])
+            run.page.click(run.menu_button(caption))
+        slot = run.page.wait_for_window(name)["controls"]["Text13"]["text"]
+        require(slot == picks[name], f"{name}'s first slot shows {slot!r}, not {picks[name]!r}")
+
+
+def check_offline(run):
+    """With the server stopped, a reload still starts the program."""
+    run.start_program()
+    # The worker keeps the program's files as the page takes them.
+    wait_until("the service worker's copy", lambda: run.page.evaluate(SERVICE_WORKER_HAS_PROGRAM), 30, 0.5)
+    run.server.stop()
+    run.page.call("Page.reload", {"ignoreCache": False})
+    run.start_program()
+
+
+CACHES = "(async () => (await caches.keys()).sort())()"
+
+
+def check_update(run):
+    """A new build of the site replaces the old one: after the server's
+    folder has changed, a reload takes the new service worker, which keeps
+    a whole new copy of the site and drops the old one; then the program
+    starts with the server stopped."""
+    run.start_program()
+    wait_until("the service worker's copy", lambda: run.page.evaluate(SERVICE_WORKER_HAS_PROGRAM), 30, 0.5)
+    before = run.page.evaluate(CACHES)
+    require(len(before) == 1, f"the site is kept as {before}")
+    # What a new build changes for the worker: the name of its copy.
+    worker = os.path.join(run.site, "sw.js")
+    with open(worker, encoding="utf-8") as text:
+        script = text.read()
+    old_build = before[0].removeprefix("numeri-relativi-")
+    require(f"'{old_build}'" in script, "the worker does not name its copy")
+    with open(worker, "w", encoding="utf-8") as text:
+        text.write(script.replace(f"'{old_build}'", "'0123456789abcdef'"))
+    run.page.call("Page.reload")
+    run.start_program()
+    after = wait_until("the new copy alone", lambda: (lambda names: names if names == [
+        "numeri-relativi-0123456789abcdef"] else None)(run.page.evaluate(CACHES)), 30, 0.5)
+    wait_until("the new copy of the program", lambda: run.page.evaluate(SERVICE_WORKER_HAS_PROGRAM), 30, 0.5)
+    log(f"the site was kept as {before}, then as {after}")
+    # The new copy is whole: the next start needs no network.
+    run.server.stop()
+    run.page.call("Page.reload")
+    run.start_program()
+
+
+def check_storage(run):
+    """After a use of the program nothing is kept in local, session or
+    IndexedDB storage (the worker's copy of the site aside), and nothing was
+    asked of the network but the site's own files: by the page, as the
+    browser saw it, and by anyone, as the server saw it."""
+    run.page.call("Network.enable")
+    run.start_program()
+    window = run.open_exercise("Somma")
+    run.page.click(window["controls"]["Text1"])
+    time.sleep(PAUSE + 0.2)
+    run.page.click(window["controls"]["Text2"])
+    run.page.type("7")
+    run.page.click(window["controls"]["Command1"])
+    time.sleep(4 * PAUSE)
+    kept = run.page.evaluate(
+        "(async () => ({local: localStorage.length, session: sessionStorage.length,"
+        " databases: (await indexedDB.databases()).length, cookies: document.cookie}))()")
+    require(kept == {"local": 0, "session": 0, "databases": 0, "cookies": ""}, f"the page keeps {kept}")
+    origin = run.server.url.rstrip("/")
+    usage = run.page.call("Storage.getUsageAndQuota", {"origin": origin})
+    used = {entry["storageType"] for entry in usage.get("usageBreakdown", []) if entry["usage"] > 0}
+    require(used <= {"cache_storage", "service_workers"}, f"the page uses storage of kinds {sorted(used)}")
+    site_files = {"/" + os.path.relpath(os.path.join(root, f), run.site).replace(os.sep, "/")
+                  for root, _, files in os.walk(run.site) for f in files}
+    asked = {path for path, *_ in run.server.requests()}
+    strangers = sorted(path for path in asked if path != "/" and path not in site_files)
+    require(not strangers, f"the server was asked for {strangers}")
+    run.browser.poll_events()
+    urls = {e["params"]["request"]["url"] for e in run.browser.events
+            if e.get("method") == "Network.requestWillBeSent" and e.get("sessionId") == run.page.session}
+    elsewhere = sorted(url for url in urls
+                       if not url.startswith(run.server.url) and not url.startswith(("blob:", "data:")))
+    require(not elsewhere, f"the page asked for {elsewhere}")
+    require(any(url.endswith("numeri-relativi.wasm") for url in urls), "the page's requests were not seen")
+
+
+def first_visit(run, encoding):
+    """What a first visit downloads, compressed as the server sends it."""
+    run.page.open(run.server.url)
+    wait_until("the program to start", lambda: run.page.evaluate("(document.documentElement && document.documentElement.dataset.numeri)")
+               == "avviato", STARTUP, 0.2)
+    wait_until("the service worker's copy", lambda: run.page.evaluate(SERVICE_WORKER_HAS_PROGRAM), 30, 0.5)
+    requests = run.server.requests()
+    total = sum(size for _, status, _, size in requests if status == 200)
+    program = {path: (sent, size) for path, _, sent, size in requests if path.startswith("/numeri-relativi.")}
+    log(f"first visit, the server sending {encoding or 'no'} copies: {total} bytes in {len(requests)} requests; "
+        + ", ".join(f"{path} {size} ({sent})" for path, (sent, size) in sorted(program.items())))
+    require(total <= FIRST_VISIT_LIMIT, f"a first visit downloads {total} bytes")
+    require(len(program) == 2 and all(sent == (encoding or "-") for sent, _ in program.values()),
+            f"the program was sent as {program}")
+
+
+def check_first_visit_brotli(run):
+    """A first visit stays within 5 MB with the brotli copies."""
+    first_visit(run, "br")
+
+
+def check_first_visit_gzip(run):
+    """A first visit stays within 5 MB with the gzip copies alone."""
+    first_visit(run, "gzip")
+
+
+def check_no_webgl(run):
+    """A browser without WebGL gets the Italian message, not a blank page."""
+    run.page.open(run.server.url)
+    text = wait_until("the message", lambda: run.page.evaluate(
+        "(() => { const e = document.getElementById('errore'); return e && !e.hidden ? e.textContent : ''; })()"),
+        20)
+    require("WebGL" in text and "browser" in text, f"the page says {text!r}")
+
+
+CHECKS = {
+    "shipped_starts": (check_shipped_starts, ()),
+    "menu": (check_menu, ()),
+    "exercises": (check_exercises, ()),
+    "pick": (check_pick, ()),
+    "somma": (check_somma, ()),
+    "italian_menu": (check_italian_menu, ()),
+    "fast_clicks": (check_fast_clicks, ()),
+    "deepest_nesting": (check_deepest_nesting, ()),
+    "offline": (check_offline, ()),
+    "update": (check_update, ()),
+    "storage": (check_storage, ()),
+    "board_landscape": (check_board_landscape, ("--window-size=1280,800",)),
+    "board_portrait": (check_board_portrait, ("--window-size=768,1024",)),
+    "keypad_touch": (check_keypad_touch, ()),
+    "full_screen": (check_full_screen, ()),
+    "first_visit_brotli": (check_first_visit_brotli, ()),
+    "first_visit_gzip": (check_first_visit_gzip, ()),
+    "no_webgl": (check_no_webgl, ("--disable-webgl", "--disable-3d-apis")),
+}
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[2] not in CHECKS:
+        sys.exit(__doc__ + "\nchecks: " + " ".join(CHECKS))
+    site, name = os.path.abspath(sys.argv[1]), sys.argv[2]
+    chromium = find_chromium()
+    if not chromium:
+        log("no Chromium found: skipped")
+        sys.exit(77)
+    check, flags = CHECKS[name]
+    encodings = "gzip" if name == "first_visit_gzip" else "br,gzip"
+    with tempfile.TemporaryDirectory(prefix=f"web-{name}-") as workdir:
+        if name == "update":
+            # It changes the site: a copy of it.
+            site = shutil.copytree(site, os.path.join(workdir, "site"))
+        run = Run(site, workdir, chromium, flags, encodings)
+        try:
+            check(run)
+        except Failure as failure:
+            where = [f"{frame.name}:{frame.lineno}" for frame in traceback.extract_tb(failure.__traceback__)
+                     if frame.name.startswith("check_")]
+            log(f"FAIL {name}: {failure} (at {', '.join(where)})")
+            try:
+                # A renderer that spins shows here, by its processor time.
+                processes = subprocess.run(["ps", "-o", "pid,pcpu,etime,comm", "--ppid", str(run.browser.process)],
+                                           stdout=subprocess.PIPE, text=True).stdout
+                log("Chromium's processes:\n" + processes)
+                log("the page's console (end):\n  " + "\n  ".join(run.page.console()[-100:]))
+                log(f"the windows: {run.page.windows(timeout=2)}")
+            except Failure:
+                pass
+            chromium_log = os.path.join(workdir, "chromium.log")
+            if os.path.exists(chromium_log):
+                with open(chromium_log, errors="replace") as lines:
+                    tail = lines.read()[-3000:]
+                log("chromium's output (end):\n" + tail)
+            sys.exit(1)
+        finally:
+            run.close()
+    log(f"PASS {name}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,230 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Starts the program in the page: checks what the browser must have, lets
+// the service worker take the page over on the first visit (so that the
+// program's files go into its cache as they arrive, and the next start
+// needs no network), downloads the program with a progress bar, and hands
+// it the page, in full screen; and offers the browser's own full screen,
+// with a button and F11. The program keeps nothing in the browser and asks
+// for no other file.
+'use strict';
+
+(() => {
+    // Filled in when the site is put together (web/site.cmake).
+    const programFiles = {
+        script: 'numeri-relativi.js',
+        wasm: 'numeri-relativi.wasm',
+        wasmBytes: @NUMERI_WASM_BYTES@,
+        scriptBytes: @NUMERI_SCRIPT_BYTES@,
+    };
+    // What the program is started with, as on a command line: its windows
+    // fill the page, as full screen fills the screen at the board, at the
+    // largest scale that fits and centred, following the page's size.
+    const programArguments = ['--full-screen'];
+
+    const notice = document.getElementById('avviso');
+    const state = document.getElementById('stato');
+    const bar = document.getElementById('avanzamento');
+    const error = document.getElementById('errore');
+    const screen = document.getElementById('programma');
+    const fullScreenButton = document.getElementById('schermo-intero');
+
+    let failed = false;
+    function fail(text) {
+        failed = true;
+        fullScreenButton.hidden = true;
+        state.hidden = true;
+        bar.hidden = true;
+        error.textContent = text;
+        error.hidden = false;
+        notice.hidden = false;
+        screen.hidden = true;
+        document.documentElement.dataset.numeri = 'errore';
+    }
+
+    // The browser's full screen, for the whole page: the program fills the
+    // page in any case, and with it the whole screen. Asked by the button,
+    // by F11 in the program (web/browser.cpp), and by F11 elsewhere on the
+    // page. Older Safari knows it only by its prefixed names.
+    const fullScreen = {
+        enabled: () => !!(document.fullscreenEnabled || document.webkitFullscreenEnabled),
+        element: () => document.fullscreenElement || document.webkitFullscreenElement || null,
+        enter() {
+            const page = document.documentElement;
+            const asked = page.requestFullscreen ? page.requestFullscreen({ navigationUI: 'hide' })
+                                                 : page.webkitRequestFullscreen();
+            return Promise.resolve(asked);
+        },
+        exit: () => Promise.resolve(document.exitFullscreen ? document.exitFullscreen()
+                                                            : document.webkitExitFullscreen()),
+    };
+
+    function toggleFullScreen() {
+        if (!fullScreen.enabled())
+            return;
+        const asked = fullScreen.element() ? fullScreen.exit() : fullScreen.enter();
+        // Refused without a click or a key just before it: nothing to do.
+        asked.catch((e) => console.warn('Numeri Relativi: schermo intero non concesso,', e));
+    }
+
+    // The keys go back to the program after the button.
+    function focusProgram() {
+        const canvas = screen.querySelector('canvas');
+        if (canvas)
+            canvas.focus();
+    }
+
+    function showFullScreenButton() {
+        const on = !!fullScreen.element();
+        // Already the whole screen without the page asking (an app added to
+        // the home screen, a kiosk): no button.
+        const systemFull = !on && window.matchMedia('(display-mode: fullscreen)').matches;
+        fullScreenButton.hidden = failed || !fullScreen.enabled() || systemFull;
+        const label = on ? 'Esci dallo schermo intero' : 'Schermo intero';
+        fullScreenButton.setAttribute('aria-label', label);
+        fullScreenButton.title = label + ' (F11)';
+        fullScreenButton.dataset.acceso = on ? 'si' : 'no';
+    }
+
+    function offerFullScreen() {
+        window.numeriRelativi = Object.freeze({ toggleFullScreen });
+        fullScreenButton.addEventListener('click', () => {
+            toggleFullScreen();
+            focusProgram();
+        });
+        // F11 outside the program's canvas (the program takes its own).
+        document.addEventListener('keydown', (event) => {
+            if (event.key === 'F11' && !event.defaultPrevented && !screen.contains(event.target)) {
+                event.preventDefault();
+                toggleFullScreen();
+            }
+        });
+        for (const change of ['fullscreenchange', 'webkitfullscreenchange'])
+            document.addEventListener(change, showFullScreenButton);
+        window.matchMedia('(display-mode: fullscreen)').addEventListener('change', showFullScreenButton);
+        showFullScreenButton();
+    }
+
+    function hasWebGL() {
+        try {
+            const canvas = document.createElement('canvas');
+            return !!(window.WebGLRenderingContext && (canvas.getContext('webgl2') || canvas.getContext('webgl')));
+        } catch (e) {
+            return false;
+        }
+    }
+
+    // On the first visit the worker is new: wait, a few seconds at most,
+    // until it controls the page. Without it (an insecure address, a
+    // browser without workers) the program starts all the same, only not
+    // offline.
+    async function underServiceWorker() {
+        if (!('serviceWorker' in navigator) || !window.isSecureContext)
+            return;
+        try {
+            const taken = new Promise((resolve) =>
+                navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
+            await navigator.serviceWorker.register('sw.js');
+            if (navigator.serviceWorker.controller)
+                return;
+            await Promise.race([taken, new Promise((resolve) => setTimeout(resolve, 5000))]);
+        } catch (e) {
+            console.warn('Numeri Relativi: nessun service worker,', e);
+        }
+    }
+
+    let received = 0;
+    const total = programFiles.wasmBytes + programFiles.scriptBytes;
+    function progress(bytes) {
+        received += bytes;
+        bar.value = Math.min(100, Math.floor((100 * received) / total));
+    }
+
+    // The body as it arrives, counted in the bytes the program is made of
+    // (a server that compresses sends fewer).
+    async function download(file) {
+        const response = await fetch(file);
+        if (!response.ok)
+            throw new Error(file + ': ' + response.status);
+        if (!response.body) {
+            const whole = new Uint8Array(await response.arrayBuffer());
+            progress(whole.length);
+            return whole;
+        }
+        const reader = response.body.getReader();
+        const parts = [];
+        let length = 0;
+        for (;;) {
+            const { done, value } = await reader.read();
+            if (done)
+                break;
+            parts.push(value);
+            length += value.length;
+            progress(value.length);
+        }
+        const whole = new Uint8Array(length);
+        let at = 0;
+        for (const part of parts) {
+            whole.set(part, at);
+            at += part.length;
+        }
+        return whole;
+    }
+
+    async function start() {
+        if (typeof WebAssembly !== 'object') {
+            fail('Questo browser non può far funzionare Numeri Relativi: manca WebAssembly. ' +
+                 'Serve un browser più recente.');
+            return;
+        }
+        if (!hasWebGL()) {
+            fail('Questo browser non può mostrare Numeri Relativi: il programma disegna con WebGL, ' +
+                 'che qui manca o è disattivato. Si può provare con un browser più recente, oppure ' +
+                 'attivare l\u2019accelerazione grafica (o hardware) nelle impostazioni del browser.');
+            return;
+        }
+        await underServiceWorker();
+
+        const [wasm, script] = await Promise.all([download(programFiles.wasm), download(programFiles.script)]);
+        state.textContent = 'Avvio…';
+        const compiled = await WebAssembly.compile(wasm);
+        // The script defines createQtAppInstance; run from its own URL, not
+        // evaluated from a string.
+        const scriptUrl = URL.createObjectURL(new Blob([script], { type: 'text/javascript' }));
+        await new Promise((resolve, reject) => {
+            const tag = document.createElement('script');
+            tag.src = scriptUrl;
+            tag.onload = resolve;
+            tag.onerror = () => reject(new Error(programFiles.script));
+            document.head.appendChild(tag);
+        });
+        URL.revokeObjectURL(scriptUrl);
+
+        screen.hidden = false;
+        notice.hidden = true;
+        offerFullScreen();
+        await window.createQtAppInstance({
+            qtContainerElements: [screen],
+            arguments: programArguments,
+            instantiateWasm(imports, done) {
+                WebAssembly.instantiate(compiled, imports).then((instance) => done(instance, compiled),
+                                                               (e) => failToStart(e));
+                return {};
+            },
+            locateFile: (name) => name,
+            print: (text) => console.log(text),
+            printErr: (text) => console.warn(text),
+            onAbort: () => fail('Numeri Relativi si è fermato per un errore. Ricaricando la pagina si ricomincia.'),
+        });
+        document.documentElement.dataset.numeri = 'avviato';
+    }
+
+    function failToStart(e) {
+        console.error('Numeri Relativi:', e);
+        fail('Numeri Relativi non è partito. Ricaricando la pagina si riprova; se non basta, ' +
+             'la pagina va aperta di nuovo quando c\u2019è la rete.');
+    }
+
+    start().catch(failToStart);
+})();
