@@ -16,6 +16,8 @@
 
 #if defined(Q_OS_LINUX) && defined(NUMERI_AT_SPI)
 
+#include "exercise/atspi_bridge.h"
+
 #include <QAccessible>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -24,14 +26,9 @@
 #include <QDBusVariant>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace atspi_bridge;
 
 namespace {
-
-// As Qt's bridge names its connection to the AT-SPI bus and the paths of
-// the objects it serves.
-constexpr auto kConnection = "a11y"_L1;
-constexpr auto kObjectPrefix = "/org/a11y/atspi/accessible/"_L1;
-constexpr auto kRoot = "/org/a11y/atspi/accessible/root"_L1;
 
 QString pathOf(QAccessibleInterface *iface)
 {

@@ -23,6 +23,8 @@
 
 #if defined(Q_OS_LINUX) && defined(NUMERI_AT_SPI)
 
+#include "exercise/atspi_bridge.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -34,14 +36,10 @@
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace atspi_bridge;
 
 namespace {
 
-// Where Qt's bridge serves the accessible objects, each under the number of
-// its QAccessible::Id, and the name of its connection to the AT-SPI bus.
-constexpr auto kObjects = "/org/a11y/atspi/accessible"_L1;
-constexpr auto kObjectPrefix = "/org/a11y/atspi/accessible/"_L1;
-constexpr auto kConnection = "a11y"_L1;
 // AT-SPI's coordinates relative to the window (ATSPI_COORD_TYPE_WINDOW).
 constexpr uint kWindowCoordinates = 1;
 

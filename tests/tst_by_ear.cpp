@@ -14,39 +14,15 @@
 #include "exercise/pool_box.h"
 
 #include <QAccessible>
-#include <QApplication>
 
 using namespace pupil;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QWidget *focused()
-{
-    return QApplication::focusWidget();
-}
-
 QString focusedName()
 {
     return focused() ? focused()->objectName() : u"(nothing)"_s;
-}
-
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    if (QWidget *target = focused())
-        QTest::keyClick(target, key, modifiers);
-}
-
-// Tab until the control named `name` of `window` has the focus: true when
-// it got there before going once round the window.
-bool tabTo(const QWidget *window, const QString &name)
-{
-    for (int tab = 0; tab < 40; ++tab) {
-        if (focused() && focused()->window() == window && focused()->objectName() == name)
-            return true;
-        press(Qt::Key_Tab);
-    }
-    return false;
 }
 
 // The pool boxes in the order Tab reaches them, round the window's focus

@@ -8,35 +8,11 @@
 
 #include "support/pupil.h"
 
-#include <QApplication>
 
 using namespace pupil;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QWidget *focused()
-{
-    return QApplication::focusWidget();
-}
-
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    if (QWidget *target = focused())
-        QTest::keyClick(target, key, modifiers);
-}
-
-// Tab until the control named `name` of `window` has the focus: true when
-// it got there before going once round the window.
-bool tabTo(const QWidget *window, const QString &name)
-{
-    for (int tab = 0; tab < 40; ++tab) {
-        if (focused() && focused()->window() == window && focused()->objectName() == name)
-            return true;
-        press(Qt::Key_Tab);
-    }
-    return false;
-}
 
 // The boxes i != j whose numbers make an answer right or wrong as asked
 // (only concordi and discordi depend on the pair); "Ancora" is pressed with

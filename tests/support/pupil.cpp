@@ -407,4 +407,25 @@ QList<ExerciseWindow *> exerciseWindows()
     return windows;
 }
 
+QWidget *focused()
+{
+    return QApplication::focusWidget();
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (QWidget *target = focused())
+        QTest::keyClick(target, key, modifiers);
+}
+
+bool tabTo(const QWidget *window, const QString &name)
+{
+    for (int tab = 0; tab < 40; ++tab) {
+        if (focused() && focused()->window() == window && focused()->objectName() == name)
+            return true;
+        press(Qt::Key_Tab);
+    }
+    return false;
+}
+
 } // namespace pupil

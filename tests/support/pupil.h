@@ -69,6 +69,12 @@ void click(const QWidget *window, const QString &name);
 void clickPool(const QWidget *window, int k);
 // Types into whichever control has the keyboard focus.
 void type(const QString &keys);
+// The control with the keyboard focus, if any, and a key pressed on it.
+QWidget *focused();
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Tab until the control named `name` of `window` has the focus: true when
+// it got there before going once round the window.
+bool tabTo(const QWidget *window, const QString &name);
 // Clicks into the answer box, selects what it holds and types over it.
 void retype(const QWidget *window, const QString &answer);
 // Schedules a click that lands `ms` milliseconds from now, inside whatever
