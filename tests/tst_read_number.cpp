@@ -325,7 +325,9 @@ void tst_ReadNumber::roundsHardCasesExactly()
         for (const auto &c : cases) {
             // Half of them negative, which must only flip the sign.
             negative = !negative;
-            const std::string written = (negative ? "-" : "") + text(c.text);
+            std::string written = text(c.text);
+            if (negative)
+                written.insert(written.begin(), '-');
             const double expected = c.value == 0.0 ? 0.0 : negative ? -c.value : c.value;
             const double read = ReadNumber(QString::fromStdString(written));
             QVERIFY2(read == expected,
