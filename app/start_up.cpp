@@ -64,10 +64,8 @@ std::unique_ptr<QApplication> application(int &argc, char **argv)
     held = nullptr;
     for (const Held &m : messages) {
         const QMessageLogContext context(nullptr, 0, nullptr, m.category.c_str());
-        if (previous)
-            previous(m.type, context, m.message);
-        else
-            std::fprintf(stderr, "%s\n", qPrintable(m.message));
+        // Qt hands back its own default handler when there was none before.
+        previous(m.type, context, m.message);
     }
     return app;
 }

@@ -15,10 +15,8 @@
 #include "app/exercise_list.h"
 #include "app/window_registry.h"
 #include "bench/painted.h"
-#include "exercise/exercise_window.h"
 #include "exercise/presentation.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -97,7 +95,7 @@ int main(int argc, char *argv[])
         }
         measure(qPrintable(QString::fromUtf16(entry.caption)), shown);
         windows.presentation().setZoom(100);
-        static_cast<ExerciseWindow *>(shown)->hide();
+        shown->hide();
     }
     return 0;
 }

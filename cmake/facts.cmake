@@ -26,10 +26,7 @@ set(NUMERI_TWIPS_PER_PIXEL 15)
 set(NUMERI_PAUSE_MS 300)
 
 set(_nr_facts ${CMAKE_BINARY_DIR}/facts)
-string(REPLACE ";" ", " NUMERI_ICON_SIZES_CPP "${NUMERI_ICON_SIZES}")
 string(REPLACE ";" ", " NUMERI_WINDOW_ICON_SIZES_CPP "${NUMERI_WINDOW_ICON_SIZES}")
-string(REPLACE ";" " " NUMERI_ICON_SIZES_SH "${NUMERI_ICON_SIZES}")
-string(REPLACE ";" " " NUMERI_WINDOW_ICON_SIZES_SH "${NUMERI_WINDOW_ICON_SIZES}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/numeri_facts.h.in ${_nr_facts}/numeri_facts.h @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/numeri_facts.sh.in ${_nr_facts}/numeri_facts.sh @ONLY)
 

@@ -29,7 +29,6 @@ struct Score {
 
     void recordRight() { right += 1; }
     void recordWrong() { wrong = addWrong(wrong); }
-    bool anyAnswer() const { return right != 0 || wrong != 0; }
     // Both percentages add up to 100; only once there is an answer.
     double percentRight() const { return score::percentRight(right, wrong); }
     double percentWrong() const { return 100.0 - percentRight(); }

@@ -89,8 +89,9 @@ private:
     // offsets on the text, in the box's coordinates.
     QRect localRangeRect(int startOffset, int endOffset) const;
 
-    // Kept for characterRect, which AT-SPI asks once for every character of
-    // a range: the text is laid out again only when it or the font change.
+    // Kept for the questions a reader asks one after another, character by
+    // character or point by point: the text is laid out again only when it
+    // or the font change.
     mutable QTextLayout m_layout;
     mutable QString m_laidOutText;
     mutable QFont m_laidOutFont;

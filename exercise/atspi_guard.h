@@ -14,9 +14,10 @@ namespace accessibility {
 using RangeExtents = QRect (*)(QAccessibleInterface *iface, int startOffset, int endOffset);
 
 // Puts the program's own answers in front of Qt's AT-SPI bridge for the
-// calls that the bridge answers in time that grows with their arguments
-// rather than with the text: GetRangeExtents from `extents`. Nothing where
-// there is no such bridge. Call once, with the application made.
+// calls that the bridge answers in time or memory that grows with their
+// arguments rather than with the text: GetRangeExtents from `extents`, and
+// InsertText with no more than the text it brings. Nothing where there is
+// no such bridge. Call once, with the application made.
 void guardBridge(RangeExtents extents);
 
 } // namespace accessibility

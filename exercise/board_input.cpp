@@ -210,8 +210,7 @@ void BoardInput::sendMouse(QEvent::Type type, QPointF global, const QTouchEvent 
     // As the mouse's own: a mouse event of the touch screen would move the
     // finger's point along with it.
     QMouseEvent mouse(type, local, inWindow, global, button, held, touch->modifiers());
-    QPointer<QWidget> target = m_pressed;
-    QApplication::sendEvent(target, &mouse);
+    QApplication::sendEvent(m_pressed, &mouse);
 }
 
 void BoardInput::releaseAway(const QTouchEvent *touch)

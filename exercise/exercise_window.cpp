@@ -139,14 +139,11 @@ void ExerciseWindow::setFocusOrder(std::initializer_list<FocusStop> order)
             chain.push_back(stop.control);
             continue;
         }
+        m_poolOrder = stop.row;
         for (int i = 0; i < kPoolSize; ++i) {
             const int k = stop.row == PoolRow::LeftToRight ? i : kPoolSize - 1 - i;
             chain.push_back(m_pool[static_cast<std::size_t>(k)]);
         }
-    }
-    for (const FocusStop &stop : order) {
-        if (!stop.control)
-            m_poolOrder = stop.row;
     }
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
@@ -388,11 +385,7 @@ void ExerciseWindow::RecordWrong()
 // technology is told the outcome with the score, as the board will show it.
 void ExerciseWindow::showBanner(const QString &outcome)
 {
-    const score::Score &score = m_round.score();
-    m_banner->setAccessibleName(u"%1 Esatte %2, errate %3, %4 per cento"_s.arg(outcome)
-                                    .arg(score.right)
-                                    .arg(score.wrong)
-                                    .arg(static_cast<qint64>(score.percentRight())));
+    m_banner->setAccessibleName(outcome + u' ' + ScoreBoard::inWords(m_round.score()));
     m_banner->setText(outcome);
     m_banner->setVisible(true);
 }

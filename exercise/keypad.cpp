@@ -19,8 +19,6 @@ constexpr int kFirstColumn = 120;
 constexpr int kFirstRow = 240;
 constexpr layout::Font kDigitFont{Face::SansSerif, 18};
 constexpr layout::Font kDeleteFont{Face::SansSerif, 12};
-// The answer box's own pale cyan.
-constexpr std::uint32_t kFill = 0x00FFFFC0;
 
 struct Key { const char16_t *caption; int key; int column; int row; int wide; };
 constexpr Key kKeys[] = {
@@ -34,7 +32,7 @@ constexpr Key kKeys[] = {
 
 } // namespace
 
-Keypad::Keypad(layout::Sheet &sheet, QWidget *window, int left) : QObject(window)
+Keypad::Keypad(layout::Sheet &sheet, QWidget *window, int left, std::uint32_t fill) : QObject(window)
 {
     for (const Key &key : kKeys) {
         const QString caption = QString::fromUtf16(key.caption);
@@ -42,7 +40,7 @@ Keypad::Keypad(layout::Sheet &sheet, QWidget *window, int left) : QObject(window
                                  {key.wide * kKey + (key.wide - 1) * kGap, kKey}};
         const bool deletes = key.key == Qt::Key_Backspace;
         FlatButton *button = controls::button(sheet, window, "", caption, caption, where,
-                                              deletes ? kDeleteFont : kDigitFont, kFill);
+                                              deletes ? kDeleteFont : kDigitFont, fill);
         button->setObjectName(u"Tasto"_s + caption);
         button->setFocusPolicy(Qt::NoFocus);
         button->setVisible(false);
@@ -55,12 +53,6 @@ Keypad::Keypad(layout::Sheet &sheet, QWidget *window, int left) : QObject(window
 
 void Keypad::setVisible(bool visible)
 {
-    m_visible = visible;
     for (FlatButton *key : m_keys)
         key->setVisible(visible);
-}
-
-bool Keypad::isVisible() const
-{
-    return m_visible;
 }

@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 class FlatButton;
@@ -27,11 +28,10 @@ public:
     static constexpr int kBandWidth = 2460;
 
     // The keys as controls of `window`, in the band that starts `left`
-    // twips from the window's left edge.
-    Keypad(layout::Sheet &sheet, QWidget *window, int left);
+    // twips from the window's left edge, filled as the box they type into.
+    Keypad(layout::Sheet &sheet, QWidget *window, int left, std::uint32_t fill);
 
     void setVisible(bool visible);
-    bool isVisible() const;
 
 signals:
     // A key was pressed: the key a keyboard would send, and its text.
@@ -39,5 +39,4 @@ signals:
 
 private:
     std::vector<FlatButton *> m_keys;
-    bool m_visible = false;
 };

@@ -38,7 +38,6 @@ struct Rect  { Point at; Size size; };
 struct Scale {
     double factor = 1.0;
     QPoint origin;
-    friend bool operator==(const Scale &, const Scale &) = default;
 };
 
 int toPixels(int twips, double factor = 1.0);
@@ -76,7 +75,6 @@ public:
     // board), in `font`; laid out at once at the sheet's scale.
     void place(QWidget *control, Rect where, std::optional<Font> font = std::nullopt, Fits fits = {});
     void apply(const Scale &scale);
-    const Scale &scale() const { return m_scale; }
 
     // Where `control` was placed, in twips; nothing if it is not placed.
     static std::optional<Rect> placeOf(const QWidget *control);

@@ -79,6 +79,11 @@ void ScoreBoard::showWrong(const score::Score &score)
     m_wrongCount->setText(QString::number(score.wrong));
 }
 
+QString ScoreBoard::inWords(const score::Score &score)
+{
+    return u"Esatte %1, errate %2, %3 per cento"_s.arg(score.right).arg(score.wrong).arg(percentText(score.percentRight()));
+}
+
 void ScoreBoard::showPercentages(const score::Score &score)
 {
     m_rightPercent->setText(percentText(score.percentRight()));

@@ -26,6 +26,9 @@ public:
     void showWrong(const score::Score &score);
     // Both percentages, from both counts as they are now.
     void showPercentages(const score::Score &score);
+    // The whole board in words, with the figures it shows once the answer
+    // is counted: "Esatte 3, errate 1, 75 per cento".
+    static QString inWords(const score::Score &score);
 
 private:
     TextBox *m_rightCount = nullptr;    // Text16

@@ -29,7 +29,7 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
 
 AnswerWindow::AnswerWindow(const ExerciseLayout &common, const AnswerLayout &answer, const rules::Rule &rule,
                            const QString &operatorSign, const QString &operatorWord, QWidget *parent)
-    : ExerciseWindow(common, rule, parent), m_clientArea(common.clientArea), m_operatorWord(operatorWord)
+    : ExerciseWindow(common, rule, parent), m_operatorWord(operatorWord)
 {
     QLabel *signs[] = {
         controls::label(sheet(), this, "Label6", u"("_s, answer.openFirst, kBracketFont, kLeft),
@@ -50,7 +50,7 @@ AnswerWindow::AnswerWindow(const ExerciseLayout &common, const AnswerLayout &ans
     m_answerBox = controls::box(sheet(), this, "Text20", u"Risposta"_s, answer.answerBox,
                                 {kAnswerFont, kAnswerFill, answer.answerText, {u"-198"_s}});
 
-    m_keypad = new Keypad(sheet(), this, m_clientArea.width);
+    m_keypad = new Keypad(sheet(), this, common.clientArea.width, kAnswerFill);
     connect(m_keypad, &Keypad::typed, this, &AnswerWindow::typeIntoAnswer);
 }
 
@@ -61,9 +61,10 @@ bool AnswerWindow::keypadShown() const
 
 layout::Size AnswerWindow::tableSize() const
 {
+    const layout::Size table = ExerciseWindow::tableSize();
     if (!keypadShown())
-        return m_clientArea;
-    return {m_clientArea.width + Keypad::kBandWidth, m_clientArea.height};
+        return table;
+    return {table.width + Keypad::kBandWidth, table.height};
 }
 
 void AnswerWindow::aboutToLayOut()

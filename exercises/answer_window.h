@@ -61,7 +61,6 @@ private:
     // pupil types next replaces the old answer instead of extending it.
     void selectAnswer();
 
-    layout::Size m_clientArea;
     QString m_operatorWord;
     Keypad *m_keypad = nullptr;
     bool m_touched = false;

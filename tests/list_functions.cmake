@@ -9,7 +9,8 @@
 #   -D NAME=...         the test program's name: tests are NAME.FUNCTION
 #   -D RUNS=...         the conditions: SUFFIX=ENV1,ENV2|SUFFIX=...; the
 #                       first SUFFIX is usually empty
-#   -D LEFT_OUT=...     functions not to register, comma-separated
+#   -D LEFT_OUT=...     what not to register, comma-separated: FUNCTION in
+#                       every run, or FUNCTION.SUFFIX in that run alone
 #   -D TIMEOUT=... -D OUTPUT=...
 cmake_minimum_required(VERSION 3.21)
 
@@ -38,7 +39,8 @@ if(NOT functions)
 endif()
 
 string(REPLACE "," ";" left_out "${LEFT_OUT}")
-foreach(function IN LISTS left_out)
+foreach(entry IN LISTS left_out)
+    string(REGEX REPLACE "\\..*$" "" function "${entry}")
     if(NOT "${function}()" IN_LIST functions)
         message(FATAL_ERROR "${NAME} has no function ${function} to leave out")
     endif()
@@ -52,7 +54,7 @@ foreach(run IN LISTS runs)
     string(REPLACE "," ";" environment "${environment}")
     foreach(function IN LISTS functions)
         string(REPLACE "()" "" function "${function}")
-        if(function IN_LIST left_out)
+        if(function IN_LIST left_out OR "${function}${suffix}" IN_LIST left_out)
             continue()
         endif()
         set(test "${NAME}.${function}${suffix}")

@@ -548,8 +548,16 @@ void tst_Board::taps()
         tap(window, symbolButton(trueSymbol(a, b)));
         QCOMPARE(text(window, kText20), trueSymbol(a, b));
     }
-    if (hasAnswerBox(exercise))
-        retype(window, QString::number(result(exercise, a, b)));
+    if (hasAnswerBox(exercise)) {
+        // The focus elsewhere first: the tap must give it to the box, as a
+        // click would, for the typing to land there.
+        press(Qt::Key_Tab);
+        QVERIFY(!box(window, kText20)->hasFocus());
+        tap(window, kText20);
+        QVERIFY(box(window, kText20)->hasFocus());
+        type(QString::number(result(exercise, a, b)));
+        QCOMPARE(text(window, kText20), QString::number(result(exercise, a, b)));
+    }
     QStringList banner;
     WhilePausing during([&] {
         banner << text(window, kBanner);

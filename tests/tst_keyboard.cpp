@@ -8,7 +8,6 @@
 
 #include "support/pupil.h"
 
-
 using namespace pupil;
 using namespace Qt::Literals::StringLiterals;
 

@@ -213,17 +213,17 @@ void tst_Round::anEmptiedBoxGivesNoPick()
 void tst_Round::afterAnAnswer_data()
 {
     QTest::addColumn<const Rule *>("rule");
-    QTest::addColumn<bool>("right");
     QTest::addColumn<Outcome>("outcome");
     // Boxes 1 and 3 hold + 1 and + 3; 1 and 2, + 1 and - 2.
     QTest::addColumn<int>("second");
-    QTest::newRow("concordi, right") << &rules::kConcordi << true << Outcome{true, false} << 3;
-    QTest::newRow("concordi, wrong: returned") << &rules::kConcordi << false << Outcome{false, false} << 2;
-    QTest::newRow("discordi, wrong: returned") << &rules::kDiscordi << false << Outcome{false, false} << 3;
-    QTest::newRow("confronto, wrong: returned") << &rules::kConfronto << false << Outcome{false, false} << 3;
-    QTest::newRow("somma, right") << &rules::kSomma << true << Outcome{true, false} << 3;
-    QTest::newRow("somma, wrong: kept") << &rules::kSomma << false << Outcome{false, true} << 3;
-    QTest::newRow("differenza, wrong: kept") << &rules::kDifferenza << false << Outcome{false, true} << 2;
+    QTest::newRow("concordi, right") << &rules::kConcordi << Outcome{true, false} << 3;
+    QTest::newRow("concordi, wrong: returned") << &rules::kConcordi << Outcome{false, false} << 2;
+    QTest::newRow("discordi, wrong: returned") << &rules::kDiscordi << Outcome{false, false} << 3;
+    QTest::newRow("confronto, right") << &rules::kConfronto << Outcome{true, false} << 2;
+    QTest::newRow("confronto, wrong: returned") << &rules::kConfronto << Outcome{false, false} << 3;
+    QTest::newRow("somma, right") << &rules::kSomma << Outcome{true, false} << 3;
+    QTest::newRow("somma, wrong: kept") << &rules::kSomma << Outcome{false, true} << 3;
+    QTest::newRow("differenza, wrong: kept") << &rules::kDifferenza << Outcome{false, true} << 2;
 }
 
 // What each outcome asks of the pair, as the window carries it out: a right
@@ -231,9 +231,9 @@ void tst_Round::afterAnAnswer_data()
 void tst_Round::afterAnAnswer()
 {
     QFETCH(const Rule *, rule);
-    QFETCH(bool, right);
     QFETCH(Outcome, outcome);
     QFETCH(int, second);
+    const bool right = outcome.right;
     const pool::Numbers numbers = row();
     Round round = withPair(numbers, 1, second);
     const int a = numbers[0];

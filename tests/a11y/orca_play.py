@@ -10,10 +10,8 @@ numbers are where. It records every key with the time it was pressed and
 what the pupil then expects to hear.
 
 `judge` reads Orca's debug log once Orca has ended: each "SPEECH OUTPUT" line
-belongs to the last key pressed before it. The checks of what Orca says
-today must pass. Those of the lesson still to come, if any, are expected to
-fail, each for its own reason: one that passes is reported, so that it
-joins the others.
+belongs to the last key pressed before it. Every check of what Orca says
+must pass.
 """
 
 import argparse
@@ -413,10 +411,6 @@ TODAY = [the_window_is_announced, the_buttons_are_announced, the_outcome_is_anno
          after_a_pick_the_focus_is_on_the_next_number, the_symbols_and_ok_tell_the_pair,
          the_picked_box_is_heard_empty]
 
-# What the lesson still lacks, each check failing today for the reason its
-# docstring gives: nothing now.
-TO_COME = []
-
 
 def judge(args):
     with open(args.record) as f:
@@ -432,13 +426,6 @@ def judge(args):
         except Fault as fault:
             print(f"FAIL  {check.__doc__}: {fault}")
             failed += 1
-    for check in TO_COME:
-        try:
-            check(lesson)
-            print(f"XPASS {check.__doc__}: it passes now, so it belongs with the checks of today")
-            failed += 1
-        except Fault as fault:
-            print(f"xfail {check.__doc__}: {fault}")
     return 1 if failed else 0
 
 

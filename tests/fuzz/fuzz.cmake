@@ -26,9 +26,11 @@ ExternalProject_Add(fuzz_read_number_build
         -DQt6_DIR=${Qt6_DIR}
     INSTALL_COMMAND ""
     EXCLUDE_FROM_ALL OFF)
-# Built again only when the core or the fuzzer change, not on every build.
+# Built again only when the core, the fuzzer or what it includes from the
+# tests' support change, not on every build.
 file(GLOB _nr_fuzz_sources CONFIGURE_DEPENDS
-    ${PROJECT_SOURCE_DIR}/core/* ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/CMakeLists.txt
+    ${PROJECT_SOURCE_DIR}/core/* ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/../support/*.h
+    ${CMAKE_CURRENT_LIST_DIR}/CMakeLists.txt
     ${PROJECT_SOURCE_DIR}/cmake/warnings.cmake)
 ExternalProject_Add_StepDependencies(fuzz_read_number_build build ${_nr_fuzz_sources})
 unset(_nr_fuzz_sources)

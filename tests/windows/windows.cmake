@@ -31,8 +31,7 @@ list(APPEND NUMERI_RUNS_LEFT_OUT dejavu)
 # apart here and there between the two (99.1 % of Concordi's pixels within
 # a pixel, where the comparison asks 99.5 %). Linux's light hinting leaves
 # the advances alone.
-list(APPEND NUMERI_FUNCTIONS_LEFT_OUT tst_board.twoHundredPercentLooksLikeScaleFactorTwo
-                                      tst_board.picturesAtScaleFactorTwo)
+list(APPEND NUMERI_FUNCTIONS_LEFT_OUT tst_board.twoHundredPercentLooksLikeScaleFactorTwo)
 
 # The same for the tests registered by add_test() alone.
 function(numeri_wine_tests)
