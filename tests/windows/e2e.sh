@@ -51,6 +51,8 @@ done
 
 # shellcheck source=tests/e2e/private_x.sh
 . "$(dirname "$0")/../e2e/private_x.sh"
+# shellcheck source=tests/windows/wine-env.sh
+. "$(dirname "$0")/wine-env.sh"
 private_x_workplace windows_e2e
 cleanup() {
     # The prefix's processes are ours alone: its wineserver ends them all.
@@ -64,9 +66,7 @@ start_private_x "$first" $((first + 99)) || fail "Xvfb found no free display fro
 echo "Xvfb (pid $xvfb_pid) on $DISPLAY"
 
 export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
-# No menu entries or file associations on the host (wine's menu builder),
-# and no offer to install wine's .NET or browser into the prefix.
-export WINEDLLOVERRIDES='winemenubuilder.exe=d;mscoree,mshtml='
+export WINEDLLOVERRIDES=$wine_dll_overrides
 wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot could not make a prefix: $(tail -n 5 "$work/wineboot.log")"
 # The installer asks for Windows 10 or later, as Qt 6 does.
 wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1 || fail "could not set the Windows version"
