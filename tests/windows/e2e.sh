@@ -54,9 +54,12 @@ done
 # shellcheck source=tests/windows/wine-env.sh
 . "$(dirname "$0")/wine-env.sh"
 private_x_workplace windows_e2e
+# The prefix is ours before anything can end the script: the caller's own
+# wine server is never the one cleanup ends.
+export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
 cleanup() {
     # The prefix's processes are ours alone: its wineserver ends them all.
-    [ -d "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
+    [ -d "$work/prefix" ] && WINEPREFIX=$work/prefix wineserver -k 2>/dev/null
     private_x_cleanup
 }
 trap cleanup EXIT
@@ -65,7 +68,6 @@ first=$((200 + RANDOM % 700))
 start_private_x "$first" $((first + 99)) || fail "Xvfb found no free display from :$first"
 echo "Xvfb (pid $xvfb_pid) on $DISPLAY"
 
-export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES=$wine_dll_overrides
 wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot could not make a prefix: $(tail -n 5 "$work/wineboot.log")"
 # The installer asks for Windows 10 or later, as Qt 6 does.
