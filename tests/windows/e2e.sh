@@ -8,13 +8,22 @@
 #     its Start-menu shortcut and its "Apps & features" entry are there;
 #  2. the installed program: the start menu opens, Concordi opens from it
 #     and takes a pick (a pool box's number moves into the schema);
-#     --version is printed where its output is sent;
+#     --version is printed where its output is sent; --help, started as
+#     Explorer starts a program, shows a message box that Return closes;
 #  3. the uninstaller, silently: no file, shortcut or registry key of the
 #     program is left (the prefix's files and registry compared with what
 #     they were before the installation);
-#  4. the portable copy, unpacked on a drive of its own (as a USB stick
+#  4. the installer for the current user alone (/S /CurrentUser): the
+#     program in the user's own programs folder and Start menu, nothing in
+#     Program Files, and uninstalled through the QuietUninstallString of its
+#     Apps & features entry, as Windows does it, with nothing left;
+#  5. the installer into a folder given with /D= (from a batch file, last
+#     and unquoted): installed there and uninstalled, a file of the
+#     school's own in that folder kept;
+#  6. the portable copy, unpacked on a drive of its own (as a USB stick
 #     is): the same start menu, exercise and pick, and nothing written,
-#     neither in the prefix nor beside the program.
+#     neither in the prefix nor beside the program; and nothing of wine's
+#     menu builder on the host's desktop menus.
 #
 # Usage: e2e.sh INSTALLER.exe PORTABLE.zip X11WIN
 # X11WIN is the x11win helper (tests/e2e/x11win.cpp) built for this
