@@ -8,13 +8,22 @@
 #     its Start-menu shortcut and its "Apps & features" entry are there;
 #  2. the installed program: the start menu opens, Concordi opens from it
 #     and takes a pick (a pool box's number moves into the schema);
-#     --version is printed where its output is sent;
+#     --version is printed where its output is sent; --help, started as
+#     Explorer starts a program, shows a message box that Return closes;
 #  3. the uninstaller, silently: no file, shortcut or registry key of the
 #     program is left (the prefix's files and registry compared with what
 #     they were before the installation);
-#  4. the portable copy, unpacked on a drive of its own (as a USB stick
+#  4. the installer for the current user alone (/S /CurrentUser): the
+#     program in the user's own programs folder and Start menu, nothing in
+#     Program Files, and uninstalled through the QuietUninstallString of its
+#     Apps & features entry, as Windows does it, with nothing left;
+#  5. the installer into a folder given with /D= (from a batch file, last
+#     and unquoted): installed there and uninstalled, a file of the
+#     school's own in that folder kept;
+#  6. the portable copy, unpacked on a drive of its own (as a USB stick
 #     is): the same start menu, exercise and pick, and nothing written,
-#     neither in the prefix nor beside the program.
+#     neither in the prefix nor beside the program; and nothing of wine's
+#     menu builder on the host's desktop menus.
 #
 # Usage: e2e.sh INSTALLER.exe PORTABLE.zip X11WIN
 # X11WIN is the x11win helper (tests/e2e/x11win.cpp) built for this
@@ -51,10 +60,15 @@ done
 
 # shellcheck source=tests/e2e/private_x.sh
 . "$(dirname "$0")/../e2e/private_x.sh"
+# shellcheck source=tests/windows/wine-env.sh
+. "$(dirname "$0")/wine-env.sh"
 private_x_workplace windows_e2e
+# The prefix is ours before anything can end the script: the caller's own
+# wine server is never the one cleanup ends.
+export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
 cleanup() {
     # The prefix's processes are ours alone: its wineserver ends them all.
-    [ -d "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
+    [ -d "$work/prefix" ] && WINEPREFIX=$work/prefix wineserver -k 2>/dev/null
     private_x_cleanup
 }
 trap cleanup EXIT
@@ -63,10 +77,7 @@ first=$((200 + RANDOM % 700))
 start_private_x "$first" $((first + 99)) || fail "Xvfb found no free display from :$first"
 echo "Xvfb (pid $xvfb_pid) on $DISPLAY"
 
-export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
-# No menu entries or file associations on the host (wine's menu builder),
-# and no offer to install wine's .NET or browser into the prefix.
-export WINEDLLOVERRIDES='winemenubuilder.exe=d;mscoree,mshtml='
+export WINEDLLOVERRIDES=$wine_dll_overrides
 wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot could not make a prefix: $(tail -n 5 "$work/wineboot.log")"
 # The installer asks for Windows 10 or later, as Qt 6 does.
 wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1 || fail "could not set the Windows version"
