@@ -427,14 +427,29 @@ def check_menu(run):
     faces = {control["face"] for control in menu["controls"].values()}
     require(faces == {"Liberation Sans"}, f"the menu is drawn in {sorted(faces)}")
     # Drawn, not only made: each button's fill on the screen, a little in
-    # from its left edge, clear of the caption.
-    time.sleep(0.5)
-    picture = run.page.screenshot()
+    # from its left edge, clear of the caption, once the page has drawn it.
     ox, oy = run.page.canvas_origin()
-    for i, caption in enumerate(MENU_BUTTONS, start=1):
-        button = menu["controls"][f"Command{i}"]
-        colour = picture.at(ox + button["x"] + 4, oy + button["y"] + button["height"] / 2)
-        require(colour == MENU_FILLS[caption], f"{caption}'s button shows {colour} on the screen")
+
+    def wrong_fills():
+        picture = run.page.screenshot()
+        wrong = []
+        for i, caption in enumerate(MENU_BUTTONS, start=1):
+            button = menu["controls"][f"Command{i}"]
+            colour = picture.at(ox + button["x"] + 4, oy + button["y"] + button["height"] / 2)
+            if colour != MENU_FILLS[caption]:
+                wrong.append(f"{caption}'s button shows {colour}")
+        return wrong
+
+    last = {}
+
+    def drawn():
+        last["wrong"] = wrong_fills()
+        return not last["wrong"]
+
+    try:
+        wait_until("the menu's buttons in their colours", drawn, 20, 0.2)
+    except Failure:
+        raise Failure("on the screen " + "; ".join(last["wrong"])) from None
 
 
 def check_shipped_starts(run):
