@@ -389,8 +389,8 @@ class Run:
         self.browser.stop()
         self.server.stop()
 
-    def start_program(self):
-        self.page.open(self.server.url)
+    def start_program(self, query=""):
+        self.page.open(self.server.url + query)
         try:
             menu = wait_until("the start menu", lambda: self.page.window("iniziorel"), STARTUP, 0.2)
         except Failure:
@@ -912,13 +912,16 @@ def check_deepest_nesting(run):
 
 
 def check_offline(run):
-    """With the server stopped, a reload still starts the program."""
+    """With the server stopped, a reload still starts the program, and so
+    does the page opened with a query in its address."""
     run.start_program()
     # The worker keeps the program's files as the page takes them.
     wait_until("the service worker's copy", lambda: run.page.evaluate(SERVICE_WORKER_HAS_PROGRAM), 30, 0.5)
     run.server.stop()
     run.page.call("Page.reload", {"ignoreCache": False})
     run.start_program()
+    run.start_program("?da=registro")
+    require(run.page.evaluate("location.search") == "?da=registro", "the page was not opened with its query")
 
 
 CACHES = "(async () => (await caches.keys()).sort())()"
