@@ -1027,6 +1027,22 @@ def check_no_webgl(run):
     require("WebGL" in text and "browser" in text, f"the page says {text!r}")
 
 
+def check_no_program(run):
+    """A site without the program's .wasm (a copy left half made) gets the
+    page's Italian message that the program did not start, not a blank page
+    or a bar that never fills."""
+    run.page.open(run.server.url)
+    wait_until("the page's error state", lambda: run.page.evaluate(
+        "(document.documentElement && document.documentElement.dataset.numeri)") == "errore", STARTUP, 0.2)
+    text = run.page.evaluate(
+        "(() => { const e = document.getElementById('errore'); return e && !e.hidden ? e.textContent : ''; })()")
+    require(text.startswith("Numeri Relativi non è partito.") and "Ricaricando la pagina" in text,
+            f"the page says {text!r}")
+    require(run.page.evaluate("document.getElementById('programma').hidden"), "the program's screen is shown")
+    missing = [path for path, status, *_ in run.server.requests() if status == 404]
+    require(missing == ["/numeri-relativi.wasm"], f"the server answered 404 to {missing}")
+
+
 CHECKS = {
     "shipped_starts": (check_shipped_starts, ()),
     "menu": (check_menu, ()),
@@ -1046,6 +1062,7 @@ CHECKS = {
     "first_visit_brotli": (check_first_visit_brotli, ()),
     "first_visit_gzip": (check_first_visit_gzip, ()),
     "no_webgl": (check_no_webgl, ("--disable-webgl", "--disable-3d-apis")),
+    "no_program": (check_no_program, ()),
 }
 
 
@@ -1063,6 +1080,10 @@ def main():
         if name == "update":
             # It changes the site: a copy of it.
             site = shutil.copytree(site, os.path.join(workdir, "site"))
+        elif name == "no_program":
+            # The site without its program, in every encoding.
+            site = shutil.copytree(site, os.path.join(workdir, "site"),
+                                   ignore=shutil.ignore_patterns("numeri-relativi.wasm*"))
         run = Run(site, workdir, chromium, flags, encodings)
         try:
             check(run)
