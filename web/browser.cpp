@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFontDatabase>
-#include <QTranslator>
 
 #include <emscripten.h>
 
@@ -39,9 +38,6 @@ namespace browser {
 void setUp()
 {
     QFontDatabase::addApplicationFont(QStringLiteral(":/web/fonts/LiberationSans-Bold.ttf"));
-    auto *qtItalian = new QTranslator(QCoreApplication::instance());
-    if (qtItalian->load(QStringLiteral(":/web/translations/qtbase_it.qm")))
-        QCoreApplication::installTranslator(qtItalian);
     holdInputWhilePausesWait();
 }
 
