@@ -35,12 +35,6 @@ EM_JS(void, askPageForFullScreen, (), {
 
 namespace browser {
 
-void setUp()
-{
-    QFontDatabase::addApplicationFont(QStringLiteral(":/web/fonts/LiberationSans-Bold.ttf"));
-    holdInputWhilePausesWait();
-}
-
 void toggleRealFullScreen()
 {
     askPageForFullScreen();
@@ -51,7 +45,8 @@ void toggleRealFullScreen()
 namespace {
 void setUpBrowser()
 {
-    browser::setUp();
+    QFontDatabase::addApplicationFont(QStringLiteral(":/web/fonts/LiberationSans-Bold.ttf"));
+    browser::holdInputWhilePausesWait();
 }
 } // namespace
 
