@@ -43,9 +43,15 @@ void setUpApplication()
     QApplication::setDesktopFileName(QString::fromUtf16(facts::kAppId));
     QApplication::setStyle(new ProgramStyle);
     // Qt's own texts (the answer box's context menu, for one) in Italian like
-    // the rest of the program, whatever the language of the system.
+    // the rest of the program, whatever the language of the system. The
+    // browser has no Qt of its own: there they are compiled in (web/).
+#if defined(Q_OS_WASM)
+    const QString qtTranslations = QStringLiteral(":/web/translations");
+#else
+    const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
     auto *qtItalian = new QTranslator(qApp);
-    if (qtItalian->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtItalian->load(QStringLiteral("qtbase_it"), qtTranslations))
         QApplication::installTranslator(qtItalian);
     QApplication::setWindowIcon(windowIcon());
 }

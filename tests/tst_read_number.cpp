@@ -307,22 +307,9 @@ void tst_ReadNumber::roundsHardCasesExactly()
 {
     QFETCH(Doubles, doubles);
     using namespace exact_decimal;
-    constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    int checked = 0;
     bool negative = false;
     for (const double x : doublesOf(doubles)) {
-        const double next = std::nextafter(x, kInfinity);
-        const bool nextIsEven = std::isinf(next) || binaryOf(next).m % 2 == 0;
-        const Decimal mid = midpointAbove(x);
-        const struct { Decimal text; double value; const char *what; } cases[] = {
-            {ofBinary(binaryOf(x).m, binaryOf(x).e), x, "the double itself"},
-            {mid, nextIsEven ? next : x, "the midpoint"},
-            {justBelow(mid, 1), x, "just below the midpoint"},
-            {justBelow(mid, 900), x, "a hair below the midpoint"},
-            {justAbove(mid, 1), next, "just above the midpoint"},
-            {justAbove(mid, 900), next, "a hair above the midpoint"},
-        };
-        for (const auto &c : cases) {
+        for (const HardCase &c : hardCases(x, {1, 900})) {
             // Half of them negative, which must only flip the sign.
             negative = !negative;
             std::string written = text(c.text);
@@ -331,23 +318,17 @@ void tst_ReadNumber::roundsHardCasesExactly()
             const double expected = c.value == 0.0 ? 0.0 : negative ? -c.value : c.value;
             const double read = ReadNumber(QString::fromStdString(written));
             QVERIFY2(read == expected,
-                     qPrintable(u"%1 of %2: read %3, expected %4"_s.arg(QLatin1StringView(c.what))
-                                    .arg(x, 0, 'g', 17).arg(read, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+                     qPrintable(u"%1 (%2 places) of %3: read %4, expected %5"_s.arg(QLatin1StringView(c.what))
+                                    .arg(c.places).arg(x, 0, 'g', 17).arg(read, 0, 'g', 17).arg(expected, 0, 'g', 17)));
 #if defined(__cpp_lib_to_chars)
-            double library = 0.0;
-            const std::string magnitude = text(c.text);
-            const auto result = std::from_chars(magnitude.data(), magnitude.data() + magnitude.size(), library,
-                                                std::chars_format::fixed);
-            if (result.ec == std::errc::result_out_of_range)
-                library = c.text.scale + static_cast<std::int64_t>(c.text.digits.size()) > 0 ? kInfinity : 0.0;
-            QVERIFY2(read == (negative ? -library : library) || (read == 0.0 && library == 0.0),
-                     qPrintable(u"%1 of %2: read %3, std::from_chars %4"_s.arg(QLatin1StringView(c.what))
-                                    .arg(x, 0, 'g', 17).arg(read, 0, 'g', 17).arg(library, 0, 'g', 17)));
+            const std::optional<double> library = libraryRead(text(c.text));
+            QVERIFY2(library && read == (negative ? -*library : *library),
+                     qPrintable(u"%1 (%2 places) of %3: read %4, std::from_chars %5"_s.arg(QLatin1StringView(c.what))
+                                    .arg(c.places).arg(x, 0, 'g', 17).arg(read, 0, 'g', 17)
+                                    .arg(library.value_or(std::nan("")), 0, 'g', 17)));
 #endif
-            ++checked;
         }
     }
-    QVERIFY(checked > 0);
 }
 
 QTEST_GUILESS_MAIN(tst_ReadNumber)

@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFontDatabase>
-#include <QTranslator>
 
 #include <emscripten.h>
 
@@ -36,15 +35,6 @@ EM_JS(void, askPageForFullScreen, (), {
 
 namespace browser {
 
-void setUp()
-{
-    QFontDatabase::addApplicationFont(QStringLiteral(":/web/fonts/LiberationSans-Bold.ttf"));
-    auto *qtItalian = new QTranslator(QCoreApplication::instance());
-    if (qtItalian->load(QStringLiteral(":/web/translations/qtbase_it.qm")))
-        QCoreApplication::installTranslator(qtItalian);
-    holdInputWhilePausesWait();
-}
-
 void toggleRealFullScreen()
 {
     askPageForFullScreen();
@@ -55,7 +45,8 @@ void toggleRealFullScreen()
 namespace {
 void setUpBrowser()
 {
-    browser::setUp();
+    QFontDatabase::addApplicationFont(QStringLiteral(":/web/fonts/LiberationSans-Bold.ttf"));
+    browser::holdInputWhilePausesWait();
 }
 } // namespace
 

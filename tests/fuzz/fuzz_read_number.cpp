@@ -23,7 +23,6 @@
 
 #include "../support/exact_decimal.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -31,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,22 +92,14 @@ Reading referenceRead(std::u16string_view text)
     return {value == 0.0 ? 0.0 : value, stop};
 }
 
-// The C++ library's reading of digits with at most one point and no sign;
-// past the range of doubles, infinity or zero as ReadNumber gives them.
+// The C++ library's reading of digits with at most one point and no sign
+// (exact_decimal::libraryRead), which must take all of them.
 double fromChars(const std::string &digits)
 {
-    std::string text = digits;
-    if (text.empty() || text.front() == '.')
-        text.insert(text.begin(), '0');
-    double value = 0.0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (result.ec == std::errc::result_out_of_range) {
-        const bool wholeNonZero = text.find_first_not_of("0") < text.find('.');
-        return wholeNonZero ? std::numeric_limits<double>::infinity() : 0.0;
-    }
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+    const std::optional<double> value = exact_decimal::libraryRead(digits);
+    if (!value)
         std::abort();
-    return value;
+    return *value;
 }
 
 // The same match through std::from_chars.
@@ -177,21 +169,8 @@ void checkHardCases(const std::uint8_t *data, std::size_t size)
     // How far from the midpoint the hair is: 1 to 1024 places past its last digit.
     const int hair = 1 + (size > 8 ? data[8] : 0) * 4 + (size > 9 ? data[9] % 4 : 0);
 
-    const double next = std::nextafter(x, std::numeric_limits<double>::infinity());
-    const bool nextIsEven = std::isinf(next) || binaryOf(next).m % 2 == 0;
-    const Decimal mid = midpointAbove(x);
-    const struct {
-        Decimal decimal;
-        double value;
-        const char *what;
-    } cases[] = {
-        {ofBinary(binaryOf(x).m, binaryOf(x).e), x, "the double written out"},
-        {mid, nextIsEven ? next : x, "the midpoint"},
-        {justBelow(mid, hair), x, "below the midpoint"},
-        {justAbove(mid, hair), next, "above the midpoint"},
-    };
-    for (const auto &c : cases) {
-        const std::string written = text(c.decimal);
+    for (const HardCase &c : hardCases(x, {hair})) {
+        const std::string written = text(c.text);
         const std::u16string asText = utf16(written);
         const double read = ReadNumber(asText);
         require(same(read, c.value), c.what, asText);

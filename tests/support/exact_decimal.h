@@ -10,10 +10,14 @@
 // ReadNumber's table test and by its fuzzer.
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace exact_decimal {
@@ -89,16 +93,6 @@ inline Decimal justAbove(Decimal d, int above)
     return d;
 }
 
-// The first `count` significant digits, the rest dropped.
-inline Decimal cutTo(Decimal d, std::size_t count)
-{
-    if (d.digits.size() > count) {
-        d.scale += static_cast<std::int64_t>(d.digits.size() - count);
-        d.digits.resize(count);
-    }
-    return d;
-}
-
 // As a pupil would write it: digits with a point where one is needed.
 inline std::string text(const Decimal &d)
 {
@@ -134,5 +128,55 @@ inline Decimal midpointAbove(double x)
     const Binary b = binaryOf(x);
     return ofBinary(2 * b.m + 1, b.e - 1);
 }
+
+// A text that is hard to round, and the double it must read as.
+struct HardCase {
+    Decimal text;
+    double value;
+    const char *what;
+    int places; // how far past the midpoint's last digit the text differs from it (0: on it)
+};
+
+// For a finite double x >= 0: x written out exactly, and the midpoint
+// between it and the next double up, on it (a tie goes to the even
+// neighbour; past the largest double is infinity), then below it and then
+// above it by one unit `places` places past its last digit, for each of
+// `hairs` in turn.
+inline std::vector<HardCase> hardCases(double x, std::initializer_list<int> hairs)
+{
+    const double next = std::nextafter(x, std::numeric_limits<double>::infinity());
+    const bool nextIsEven = std::isinf(next) || binaryOf(next).m % 2 == 0;
+    const Decimal mid = midpointAbove(x);
+    std::vector<HardCase> cases{
+        {ofBinary(binaryOf(x).m, binaryOf(x).e), x, "the double written out", 0},
+        {mid, nextIsEven ? next : x, "the midpoint", 0},
+    };
+    for (const int places : hairs)
+        cases.push_back({justBelow(mid, places), x, "below the midpoint", places});
+    for (const int places : hairs)
+        cases.push_back({justAbove(mid, places), next, "above the midpoint", places});
+    return cases;
+}
+
+#if defined(__cpp_lib_to_chars)
+// The C++ library's reading (std::from_chars) of digits with at most one
+// point and no sign, past the range of doubles made what ReadNumber gives
+// there: infinity above it, zero below. Nothing when the library takes the
+// text for no number, or stops before its end.
+inline std::optional<double> libraryRead(std::string digits)
+{
+    if (digits.empty() || digits.front() == '.')
+        digits.insert(digits.begin(), '0');
+    double value = 0.0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
+    if (result.ec == std::errc::result_out_of_range) {
+        const bool wholeNonZero = digits.find_first_not_of('0') < digits.find('.');
+        return wholeNonZero ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    if (result.ec != std::errc() || result.ptr != digits.data() + digits.size())
+        return std::nullopt;
+    return value;
+}
+#endif
 
 } // namespace exact_decimal

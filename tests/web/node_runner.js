@@ -15,6 +15,9 @@ if (!program) {
     console.error('usage: node_runner.js PROGRAM.js [ARGS...]');
     process.exit(2);
 }
+// A failure until the program reports its status: a program that ends
+// without saying how (no exit, no status, no abort) has not passed.
+process.exitCode = 1;
 const factory = require(path.resolve(program));
 let finished = false;
 const done = (status) => {

@@ -8,9 +8,13 @@
 // it shows, whether it is enabled and where it is, in the page's CSS pixels
 // from the top left of the program's canvas. It only reads; every click and
 // key still comes from the browser. A context menu also lists the texts of
-// its entries.
+// its entries. It also tells how deep the event loops run now and the
+// deepest they have run since globalThis.numeriProbeResetDepth() (each
+// pause is a loop nested in the one it came in), so that a check can tell
+// how many pauses nested.
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -25,13 +29,29 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <QtCore/private/qthread_p.h>
+
 #include <emscripten.h>
 
+#include <algorithm>
 #include <string>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+int loopLevel()
+{
+    return QThreadData::current()->loopLevel;
+}
+
+// Seen each time a loop wakes, the pauses' included, before it waits.
+int g_deepestLoop = 0;
+
+void noteLoopLevel()
+{
+    g_deepestLoop = std::max(g_deepestLoop, loopLevel());
+}
 
 QJsonObject rectOf(const QWidget *widget)
 {
@@ -83,14 +103,22 @@ std::string probe()
         }
         windows.append(entry);
     }
-    return QJsonDocument(QJsonObject{{u"windows"_s, windows}}).toJson(QJsonDocument::Compact).toStdString();
+    const QJsonObject loops{{u"now"_s, loopLevel()}, {u"deepest"_s, std::max(g_deepestLoop, loopLevel())}};
+    return QJsonDocument(QJsonObject{{u"windows"_s, windows}, {u"loops"_s, loops}})
+        .toJson(QJsonDocument::Compact)
+        .toStdString();
 }
 
 void exposeProbe()
 {
     // The page's console tells which input waited for a pause.
     QLoggingCategory::setFilterRules(u"numeri.web.input.debug=true"_s);
-    EM_ASM({ globalThis.numeriProbe = () => JSON.parse(UTF8ToString(Module['_numeri_probe']())); });
+    EM_ASM({
+        globalThis.numeriProbe = () => JSON.parse(UTF8ToString(Module['_numeri_probe']()));
+        globalThis.numeriProbeResetDepth = () => Module['_numeri_probe_reset_depth']();
+    });
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher, noteLoopLevel);
 }
 
 } // namespace
@@ -103,6 +131,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char *numeri_probe()
     static std::string last;
     last = probe();
     return last.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void numeri_probe_reset_depth()
+{
+    g_deepestLoop = loopLevel();
 }
 
 Q_COREAPP_STARTUP_FUNCTION(exposeProbe)

@@ -214,6 +214,26 @@ class Browser:
                 return reply.get("result", {})
             self.events.append(reply)
 
+    def send_all(self, calls, session=None, timeout=30):
+        """Writes every (method, params) before reading any answer, so that
+        Chromium has them all at once and none waits for a round trip."""
+        first = self.next_id + 1
+        for method, params in calls:
+            self.next_id += 1
+            message = {"id": self.next_id, "method": method, "params": params}
+            if session:
+                message["sessionId"] = session
+            os.write(self.to_browser, json.dumps(message).encode() + b"\0")
+        waiting = dict(zip(range(first, self.next_id + 1), (method for method, _ in calls)))
+        deadline = time.monotonic() + timeout
+        while waiting:
+            reply = self._read_message(deadline)
+            method = waiting.pop(reply.get("id"), None)
+            if method is None:
+                self.events.append(reply)
+            elif "error" in reply:
+                raise Failure(f"{method}: {reply['error'].get('message')}")
+
     def poll_events(self):
         """Reads what has arrived without waiting."""
         while select.select([self.from_browser], [], [], 0)[0]:
@@ -263,6 +283,14 @@ class Page:
         state = self.evaluate("globalThis.numeriProbe ? numeriProbe() : null", timeout)
         return state["windows"] if state else None
 
+    def loops(self):
+        """How deep the event loops run now, and the deepest since
+        reset_depth(): each pause is a loop inside the one it came in."""
+        return self.evaluate("numeriProbe().loops")
+
+    def reset_depth(self):
+        self.evaluate("numeriProbeResetDepth()")
+
     def window(self, name, timeout=5):
         for w in self.windows(timeout) or []:
             if w["name"] == name:
@@ -283,17 +311,31 @@ class Page:
         return control["x"] + control["width"] / 2, control["y"] + control["height"] / 2
 
     # A pupil's hands.
-    def click(self, control):
+    def clicking(self, control):
+        """The browser's input for a click on the control."""
         x, y = self.centre(control)
-        for kind in ("mousePressed", "mouseReleased"):
-            self.call("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left",
-                                                   "buttons": 1 if kind == "mousePressed" else 0,
-                                                   "clickCount": 1})
+        return [("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left",
+                                              "buttons": 1 if kind == "mousePressed" else 0, "clickCount": 1})
+                for kind in ("mousePressed", "mouseReleased")]
+
+    def tapping(self, control):
+        """The browser's input for a tap on the control."""
+        x, y = self.centre(control)
+        return [("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]}),
+                ("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})]
+
+    def at_once(self, inputs):
+        """The inputs given to the browser together: they reach the program
+        one after the other, with no round trip between them."""
+        self.browser.send_all(inputs, self.session)
+
+    def click(self, control):
+        for method, params in self.clicking(control):
+            self.call(method, params)
 
     def tap(self, control):
-        x, y = self.centre(control)
-        self.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
-        self.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        for method, params in self.tapping(control):
+            self.call(method, params)
 
     def tap_at(self, x, y):
         self.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
@@ -389,8 +431,8 @@ class Run:
         self.browser.stop()
         self.server.stop()
 
-    def start_program(self):
-        self.page.open(self.server.url)
+    def start_program(self, query=""):
+        self.page.open(self.server.url + query)
         try:
             menu = wait_until("the start menu", lambda: self.page.window("iniziorel"), STARTUP, 0.2)
         except Failure:
@@ -427,14 +469,29 @@ def check_menu(run):
     faces = {control["face"] for control in menu["controls"].values()}
     require(faces == {"Liberation Sans"}, f"the menu is drawn in {sorted(faces)}")
     # Drawn, not only made: each button's fill on the screen, a little in
-    # from its left edge, clear of the caption.
-    time.sleep(0.5)
-    picture = run.page.screenshot()
+    # from its left edge, clear of the caption, once the page has drawn it.
     ox, oy = run.page.canvas_origin()
-    for i, caption in enumerate(MENU_BUTTONS, start=1):
-        button = menu["controls"][f"Command{i}"]
-        colour = picture.at(ox + button["x"] + 4, oy + button["y"] + button["height"] / 2)
-        require(colour == MENU_FILLS[caption], f"{caption}'s button shows {colour} on the screen")
+
+    def wrong_fills():
+        picture = run.page.screenshot()
+        wrong = []
+        for i, caption in enumerate(MENU_BUTTONS, start=1):
+            button = menu["controls"][f"Command{i}"]
+            colour = picture.at(ox + button["x"] + 4, oy + button["y"] + button["height"] / 2)
+            if colour != MENU_FILLS[caption]:
+                wrong.append(f"{caption}'s button shows {colour}")
+        return wrong
+
+    last = {}
+
+    def drawn():
+        last["wrong"] = wrong_fills()
+        return not last["wrong"]
+
+    try:
+        wait_until("the menu's buttons in their colours", drawn, 20, 0.2)
+    except Failure:
+        raise Failure("on the screen " + "; ".join(last["wrong"])) from None
 
 
 def check_shipped_starts(run):
@@ -772,8 +829,9 @@ ANDROID = ("Mozilla/5.0 (Linux; Android 13; K) AppleWebKit/537.36 (KHTML, like G
 
 def check_keypad_touch(run):
     """Somma played with a finger alone, on an Android board's browser: the
-    keypad types the answer, a key tapped inside a pick's pause included,
-    "Cancella" deletes, and Ok judges it. Touching the answer box opens no
+    keypad types the answer, a key tapped inside a pick's pause included
+    (the two taps reach the browser together, so the key's always comes
+    inside the pause, and is held), "Cancella" deletes, and Ok judges it. Touching the answer box opens no
     on-screen keyboard over the page (the focus stays on the program)."""
     run.page.call("Emulation.setUserAgentOverride", {"userAgent": ANDROID})
     run.page.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
@@ -787,8 +845,7 @@ def check_keypad_touch(run):
         return run.page.window("Somma")["controls"]["Text20"]["text"]
 
     first, second = window["controls"]["Text1"], window["controls"]["Text2"]
-    run.page.tap(first)
-    run.page.tap(keys["Tasto9"])             # inside the pick's pause
+    run.page.at_once(run.page.tapping(first) + run.page.tapping(keys["Tasto9"]))   # the key inside the pick's pause
     wait_until("the 9 typed", lambda: answer_box() == "9", 3)
     held = [line for line in run.page.console() if line.startswith("numeri.web.input: held QEvent::TouchBegin")]
     require(held, "the tap on the keypad did not come inside the pick's pause")
@@ -864,26 +921,44 @@ SERVICE_WORKER_HAS_PROGRAM = (
 
 
 def check_deepest_nesting(run):
-    """A pick in each of the five exercises, each made inside the pause of
-    the one before (Menu, the next exercise, its first box): five pauses
-    nested, the most the program allows, each stack put aside in its turn;
-    the picks by mouse and by touch in turn. Every pick takes its box, and
+    """A pick in each of the five exercises, each meant to come inside the
+    pause of the one before (Menu, the next exercise, its first box), up to
+    five pauses nested, the most the program allows; the picks by mouse and
+    by touch in turn. Each pick and the Menu after it, by the same hand,
+    reach the browser together, so Menu always comes inside the pick's
+    pause and is held.
+    The next exercise's button and its first box wait for their windows to
+    show, a DevTools round trip or two each, so how deep the pauses nest
+    depends on the machine's speed: it is logged, not required. Required:
+    every click and tap held is delivered, every pick takes its box, and
     the program goes on."""
     run.page.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
     run.start_program()
     window = run.open_exercise(MENU_BUTTONS[0])
+    run.page.reset_depth()
+    at_rest = run.page.loops()["now"]
     picks = {}
     for i, caption in enumerate(MENU_BUTTONS):
         name = EXERCISES[caption][0]
         picks[name] = window["controls"]["Text1"]["text"]
-        (run.page.tap if i % 2 else run.page.click)(window["controls"]["Text1"])
+        # Menu by the same hand as the pick: the browser keeps touches in
+        # their order, and clicks in theirs, but a click may pass a touch.
+        hand = run.page.tapping if i % 2 else run.page.clicking
         if i + 1 == len(MENU_BUTTONS):
+            run.page.at_once(hand(window["controls"]["Text1"]))
             break
-        run.page.click(window["controls"]["Command3"])
-        run.page.click(run.menu_button(MENU_BUTTONS[i + 1]))
+        run.page.at_once(hand(window["controls"]["Text1"]) + hand(window["controls"]["Command3"]))
+        run.page.at_once(run.page.clicking(run.menu_button(MENU_BUTTONS[i + 1])))
         window = run.page.wait_for_window(EXERCISES[MENU_BUTTONS[i + 1]][0], 5)
     wait_until("the held clicks", lambda: (lambda h, d: h == d and h > 0)(*held_and_delivered(run)), 20, 0.2)
     time.sleep(4 * PAUSE)
+    held, delivered = held_and_delivered(run)
+    require(held == delivered, f"{held} clicks held, {delivered} delivered")
+    loops = run.page.loops()
+    nested = loops["deepest"] - at_rest
+    log(f"{held} mouse and touch events held while a pause waited; pauses nested {nested} deep, of "
+        f"{len(MENU_BUTTONS)}")
+    require(nested >= 1, f"the loops ran {loops} deep, {at_rest} at rest: the first pick made no pause")
     require(run.page.evaluate("(document.documentElement && document.documentElement.dataset.numeri)") == "avviato", "the program stopped")
     for caption in MENU_BUTTONS:
         name = EXERCISES[caption][0]
@@ -897,13 +972,16 @@ def check_deepest_nesting(run):
 
 
 def check_offline(run):
-    """With the server stopped, a reload still starts the program."""
+    """With the server stopped, a reload still starts the program, and so
+    does the page opened with a query in its address."""
     run.start_program()
     # The worker keeps the program's files as the page takes them.
     wait_until("the service worker's copy", lambda: run.page.evaluate(SERVICE_WORKER_HAS_PROGRAM), 30, 0.5)
     run.server.stop()
     run.page.call("Page.reload", {"ignoreCache": False})
     run.start_program()
+    run.start_program("?da=registro")
+    require(run.page.evaluate("location.search") == "?da=registro", "the page was not opened with its query")
 
 
 CACHES = "(async () => (await caches.keys()).sort())()"
@@ -1009,6 +1087,22 @@ def check_no_webgl(run):
     require("WebGL" in text and "browser" in text, f"the page says {text!r}")
 
 
+def check_no_program(run):
+    """A site without the program's .wasm (a copy left half made) gets the
+    page's Italian message that the program did not start, not a blank page
+    or a bar that never fills."""
+    run.page.open(run.server.url)
+    wait_until("the page's error state", lambda: run.page.evaluate(
+        "(document.documentElement && document.documentElement.dataset.numeri)") == "errore", STARTUP, 0.2)
+    text = run.page.evaluate(
+        "(() => { const e = document.getElementById('errore'); return e && !e.hidden ? e.textContent : ''; })()")
+    require(text.startswith("Numeri Relativi non è partito.") and "Ricaricando la pagina" in text,
+            f"the page says {text!r}")
+    require(run.page.evaluate("document.getElementById('programma').hidden"), "the program's screen is shown")
+    missing = [path for path, status, *_ in run.server.requests() if status == 404]
+    require(missing == ["/numeri-relativi.wasm"], f"the server answered 404 to {missing}")
+
+
 CHECKS = {
     "shipped_starts": (check_shipped_starts, ()),
     "menu": (check_menu, ()),
@@ -1028,6 +1122,7 @@ CHECKS = {
     "first_visit_brotli": (check_first_visit_brotli, ()),
     "first_visit_gzip": (check_first_visit_gzip, ()),
     "no_webgl": (check_no_webgl, ("--disable-webgl", "--disable-3d-apis")),
+    "no_program": (check_no_program, ()),
 }
 
 
@@ -1045,6 +1140,10 @@ def main():
         if name == "update":
             # It changes the site: a copy of it.
             site = shutil.copytree(site, os.path.join(workdir, "site"))
+        elif name == "no_program":
+            # The site without its program, in every encoding.
+            site = shutil.copytree(site, os.path.join(workdir, "site"),
+                                   ignore=shutil.ignore_patterns("numeri-relativi.wasm*"))
         run = Run(site, workdir, chromium, flags, encodings)
         try:
             check(run)

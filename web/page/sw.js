@@ -18,15 +18,21 @@ const kCachePrefix = 'numeri-relativi-';
 const kCache = kCachePrefix + kBuild;
 
 // The file of the site that a request asks for, or null: the folder itself
-// is its index.html.
+// is its index.html. Opening the page is answered with the page whatever
+// its query (a link from a school's register may carry one); the program's
+// own files are asked for with none.
 function siteFile(request) {
     if (request.method !== 'GET')
         return null;
     const url = new URL(request.url);
     const scope = new URL(self.registration.scope);
-    if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname) || url.search !== '')
+    if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname))
         return null;
     const name = url.pathname.slice(scope.pathname.length) || 'index.html';
+    if (request.mode === 'navigate' && name === 'index.html')
+        return name;
+    if (url.search !== '')
+        return null;
     return kFiles.includes(name) ? name : null;
 }
 
