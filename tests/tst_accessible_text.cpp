@@ -16,20 +16,20 @@
 #include <QElapsedTimer>
 #include <QApplication>
 #include <QIntValidator>
+#include <QMutex>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTextBoundaryFinder>
+#include <QThread>
+#include <QWaitCondition>
 #include <QtTest>
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
 
 using namespace Qt::Literals::StringLiterals;
 using Boundary = QAccessible::TextBoundaryType;
@@ -44,15 +44,18 @@ class Watchdog
 public:
     static constexpr std::chrono::seconds kLimit{30};
 
-    Watchdog() : m_thread([this] { watch(); }) {}
+    // A QThread, as QtTest's own watchdog is: under wine a C++ library
+    // thread that has just been joined could still crash the process as it
+    // ended, after every test had passed.
+    Watchdog() : m_thread(QThread::create([this] { watch(); })) { m_thread->start(); }
     ~Watchdog()
     {
         {
-            std::lock_guard lock(m_mutex);
+            QMutexLocker lock(&m_mutex);
             m_done = true;
         }
-        m_wake.notify_all();
-        m_thread.join();
+        m_wake.wakeAll();
+        m_thread->wait();
     }
 
     void asking(const char *function, const char *boundary, int offset)
@@ -68,10 +71,13 @@ public:
 private:
     void watch()
     {
-        std::unique_lock lock(m_mutex);
+        QMutexLocker lock(&m_mutex);
         auto seen = m_questions.load();
         auto since = std::chrono::steady_clock::now();
-        while (!m_wake.wait_for(lock, std::chrono::milliseconds(200), [this] { return m_done; })) {
+        while (!m_done) {
+            m_wake.wait(&m_mutex, 200);
+            if (m_done)
+                break;
             const auto now = std::chrono::steady_clock::now();
             if (m_questions.load() != seen || !m_function.load()) {
                 seen = m_questions.load();
@@ -91,10 +97,10 @@ private:
     std::atomic<const char *> m_boundary{""};
     std::atomic<int> m_offset{0};
     std::atomic<unsigned long long> m_questions{0};
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
+    QMutex m_mutex;
+    QWaitCondition m_wake;
     bool m_done = false;
-    std::thread m_thread;
+    std::unique_ptr<QThread> m_thread;
 };
 
 Watchdog *watchdog = nullptr;
