@@ -33,13 +33,15 @@ private_x_cleanup() {
 
 # Takes the first free display from FIRST up to LAST, with a screen of SIZE
 # (1280x1024 unless given). With -displayfd the server writes its display
-# number once it listens: that ends the wait. Returns non-zero, with the
+# number once it listens: that ends the wait. -noreset: by default the
+# server starts itself over each time its last client leaves, and a program
+# started in that moment finds no server to talk to. Returns non-zero, with the
 # server's log on standard error, when none did.
 start_private_x() {
     local first=$1 last=$2 size=${3:-1280x1024} n i
     for ((n = first; n <= last; ++n)); do
         : >"$work/display"
-        Xvfb ":$n" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp \
+        Xvfb ":$n" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
             3>"$work/display" >"$work/xvfb.log" 2>&1 &
         xvfb_pid=$!
         for ((i = 0; i < 100; ++i)); do
