@@ -3,8 +3,8 @@
 
 #include "app/application.h"
 
-#include "exercise/accessible_box.h"
-#include "exercise/style.h"
+#include "access/access.h"
+#include "kit/style.h"
 
 #include "numeri_facts.h"
 
@@ -43,15 +43,15 @@ void setUpApplication()
     QApplication::setDesktopFileName(QString::fromUtf16(facts::kAppId));
     QApplication::setStyle(new ProgramStyle);
     // Qt's own texts (the answer box's context menu, for one) in Italian like
-    // the rest of the program, whatever the language of the system. The
-    // browser has no Qt of its own: there they are compiled in (web/).
-#if defined(Q_OS_WASM)
-    const QString qtTranslations = QStringLiteral(":/web/translations");
-#else
-    const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#endif
+    // the rest of the program, whatever the language of the system: from
+    // Qt's translations, or from the copy compiled into a program that has
+    // no Qt of its own beside it (the browser's, web/).
     auto *qtItalian = new QTranslator(qApp);
-    if (qtItalian->load(QStringLiteral("qtbase_it"), qtTranslations))
-        QApplication::installTranslator(qtItalian);
+    for (const QString &folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral(":/qt-translations")}) {
+        if (qtItalian->load(QStringLiteral("qtbase_it"), folder)) {
+            QApplication::installTranslator(qtItalian);
+            break;
+        }
+    }
     QApplication::setWindowIcon(windowIcon());
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,9 +22,7 @@ constexpr std::string_view kProgram = "numeri-relativi";
 
 constexpr std::array kOptions{
     Option{"--zoom", "", "PERCENTUALE",
-           "apre le finestre ingrandite: 100, 125, 150, 175, 200, 250, 300, 400 o 500 (un valore tra due passi "
-           "vale il minore)",
-           Effect::Zoom},
+           "apre le finestre ingrandite: {passi} (un valore tra due passi vale il minore)", Effect::Zoom},
     Option{"--full-screen", "", "", "apre le finestre a schermo intero, per la lavagna", Effect::FullScreen},
     Option{"--help", "-h", "", "mostra questo aiuto ed esce", Effect::Help},
     Option{"--version", "-v", "", "mostra la versione ed esce", Effect::Version},
@@ -52,6 +51,22 @@ constexpr std::array<std::string_view, 3> kQtJoinedOptions{"style", "stylesheet"
 // How many characters of an argument a message quotes.
 constexpr int kQuotedCharacters = 40;
 
+// Where an option's help names the zoom steps.
+constexpr std::string_view kStepsPlace = "{passi}";
+
+// The zoom steps in words: "100, 125, ... o 500".
+std::string stepsInWords()
+{
+    std::string words;
+    for (std::size_t i = 0; i < zoom_steps::kSteps.size(); ++i) {
+        if (i > 0)
+            words += i + 1 == zoom_steps::kSteps.size() ? " o " : ", ";
+        words += std::to_string(zoom_steps::kSteps[i]);
+    }
+    return words;
+}
+
+
 // An option as --help shows it: "  -h, --help", "      --zoom=PERCENTUALE".
 std::string shown(const Option &option)
 {
@@ -75,7 +90,7 @@ std::string help()
     for (const Option &option : kOptions) {
         std::string names = shown(option);
         names.resize(column, ' ');
-        text += names + std::string(option.help) + "\n";
+        text += names + helpOf(option) + "\n";
     }
     text += "\nAccetta anche le opzioni comuni dei programmi fatti con Qt, come -platform e -style.\n";
     return text;
@@ -113,6 +128,14 @@ std::string_view bareName(std::string_view argument)
 std::span<const Option> options()
 {
     return kOptions;
+}
+
+std::string helpOf(const Option &option)
+{
+    std::string text(option.help);
+    if (const std::size_t at = text.find(kStepsPlace); at != std::string::npos)
+        text.replace(at, kStepsPlace.size(), stepsInWords());
+    return text;
 }
 
 std::string quoted(std::string_view argument)
@@ -196,7 +219,9 @@ Reading read(std::span<const std::string_view> arguments)
             case Effect::Zoom:
                 reading.zoom = zoomStep(*value);
                 if (!reading.zoom)
-                    return refused("--zoom vuole una percentuale da 100 a 500, non", *value);
+                    return refused("--zoom vuole una percentuale da " + std::to_string(zoom_steps::kSteps.front()) + " a "
+                                       + std::to_string(zoom_steps::kSteps.back()) + ", non",
+                                   *value);
                 break;
             case Effect::FullScreen:
                 reading.fullScreen = true;

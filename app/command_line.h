@@ -34,12 +34,14 @@ struct Option {
     std::string_view name;      // "--help"
     std::string_view shortName; // "-h", or empty
     std::string_view value;     // what --help calls its value, "--zoom=PERCENTUALE"; empty for none
-    std::string_view help;      // what --help says of it, in Italian
+    std::string_view help;      // what --help says of it, in Italian; "{passi}" stands for the zoom steps
     Effect effect;
 };
 
 // Every option of the program's own, in the order --help lists them.
 std::span<const Option> options();
+// What --help says of the option: its help, the zoom steps in their place.
+std::string helpOf(const Option &option);
 
 // What the command line asks for. When `status` is not 0 the command line
 // is refused, and `text` is the message for standard error; for Help and

@@ -11,18 +11,15 @@
 
 namespace {
 
-// A window is named after its class, "concordi" to "Differenza".
 template <class Window>
-std::unique_ptr<ExerciseWindow> make()
+std::unique_ptr<ExerciseWindow> make(pausing::Pauses &pauses)
 {
-    auto window = std::make_unique<Window>();
-    window->setObjectName(QString::fromLatin1(Window::staticMetaObject.className()));
-    return window;
+    return std::make_unique<Window>(pauses);
 }
 
 constexpr ExerciseEntry kExercises[] = {
-    {Exercise::Concordi, u"Concordi", 0x000000FF, &make<concordi>},
-    {Exercise::Discordi, u"Discordi", 0x00FF0000, &make<discordi>},
+    {Exercise::Concordi, u"Concordi", 0x000000FF, &make<Concordi>},
+    {Exercise::Discordi, u"Discordi", 0x00FF0000, &make<Discordi>},
     {Exercise::Confronto, u"Confronto", 0x0000FF00, &make<Confronto>},
     {Exercise::Somma, u"Somma", 0x0000FFFF, &make<Somma>},
     {Exercise::Differenza, u"Differenza", 0x00FFFF00, &make<Differenza>},

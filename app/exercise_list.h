@@ -14,13 +14,17 @@
 
 class ExerciseWindow;
 
+namespace pausing {
+class Pauses;
+}
+
 enum class Exercise { Concordi, Discordi, Confronto, Somma, Differenza };
 
 struct ExerciseEntry {
     Exercise exercise;
     const char16_t *caption;             // its button in the start menu
     std::uint32_t fill;                  // that button's colour, 0x00BBGGRR
-    std::unique_ptr<ExerciseWindow> (*make)();
+    std::unique_ptr<ExerciseWindow> (*make)(pausing::Pauses &pauses);
 };
 
 // In the order of the start menu, top to bottom.

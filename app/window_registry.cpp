@@ -3,16 +3,21 @@
 
 #include "app/window_registry.h"
 
-#include "app/iniziorel.h"
+#include "app/start_menu.h"
 #include "exercise/exercise_window.h"
+
+#include "numeri_facts.h"
 
 #include <QCoreApplication>
 
-WindowRegistry::WindowRegistry()
-    : m_startMenu(std::make_unique<iniziorel>()), m_exercises(exerciseList().size())
+#include <chrono>
+
+WindowRegistry::WindowRegistry(pausing::Clock &clock)
+    : m_pauses(clock, std::chrono::milliseconds(facts::kPauseMs)), m_startMenu(std::make_unique<StartMenu>()),
+      m_exercises(exerciseList().size())
 {
-    connect(m_startMenu.get(), &iniziorel::exerciseChosen, this, &WindowRegistry::showExercise);
-    connect(m_startMenu.get(), &iniziorel::closing, this, &WindowRegistry::endProgram);
+    connect(m_startMenu.get(), &StartMenu::exerciseChosen, this, &WindowRegistry::showExercise);
+    connect(m_startMenu.get(), &StartMenu::closing, this, &WindowRegistry::endProgram);
     m_startMenu->follow(&m_presentation);
 }
 
@@ -27,7 +32,7 @@ void WindowRegistry::showExercise(Exercise which)
 {
     auto &window = m_exercises[static_cast<std::size_t>(which)];
     if (!window) {
-        window = entryFor(which).make();
+        window = entryFor(which).make(m_pauses);
         connect(window.get(), &ExerciseWindow::menuRequested, this, &WindowRegistry::showStartMenu);
         window->follow(&m_presentation);
     }
@@ -37,7 +42,7 @@ void WindowRegistry::showExercise(Exercise which)
 
 // Closing the start menu ends the program, even while an answer is still
 // pausing in a hidden window: nothing would be left on screen otherwise.
-// Leaving the event loop also ends every running pause at once.
+// What still waits in a pause is dropped with the windows.
 void WindowRegistry::endProgram()
 {
     for (auto &window : m_exercises) {

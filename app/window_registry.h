@@ -4,8 +4,9 @@
 #pragma once
 
 #include "app/exercise_list.h"
-#include "exercise/board_input.h"
-#include "exercise/presentation.h"
+#include "board/board_input.h"
+#include "board/presentation.h"
+#include "core/pauses.h"
 
 #include <QObject>
 
@@ -13,15 +14,16 @@
 #include <vector>
 
 class ExerciseWindow;
-class iniziorel;
+class StartMenu;
 
 // The program's six windows, one of each for the whole run. The start menu
-// is made at once; an exercise window the first time it is asked for.
+// is made at once; an exercise window the first time it is asked for. Their
+// pauses wait on `clock`, which outlives the registry.
 class WindowRegistry : public QObject
 {
     Q_OBJECT
 public:
-    WindowRegistry();
+    explicit WindowRegistry(pausing::Clock &clock);
     ~WindowRegistry() override;
 
     void showStartMenu();
@@ -33,8 +35,10 @@ public:
 private:
     void endProgram();
 
+    // Declared before the windows, whose pauses it holds: it goes last.
+    pausing::Pauses m_pauses;
     Presentation m_presentation;
     BoardInput m_boardInput{m_presentation};
-    std::unique_ptr<iniziorel> m_startMenu;
+    std::unique_ptr<StartMenu> m_startMenu;
     std::vector<std::unique_ptr<ExerciseWindow>> m_exercises;  // by Exercise; empty until first shown
 };

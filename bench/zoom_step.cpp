@@ -15,7 +15,7 @@
 #include "app/exercise_list.h"
 #include "app/window_registry.h"
 #include "bench/painted.h"
-#include "exercise/presentation.h"
+#include "board/presentation.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,11 +3,10 @@
 
 #include "core/read_number.h"
 
-#include "core/nearest_double.h"
+#include <QLocale>
+#include <QString>
 
 #include <algorithm>
-#include <cstdint>
-#include <string>
 
 namespace {
 
@@ -24,33 +23,28 @@ bool isDigit(char16_t c)
 
 } // namespace
 
-double ReadNumber(std::u16string_view text)
+double readNumber(std::u16string_view text)
 {
     bool negative = false;
     bool signSeen = false;
     bool pointSeen = false;
     bool digitSeen = false;
-    bool wholeNonZero = false; // a nonzero digit before the point
 
-    // The digits in plain ASCII, without the point, and how many of them
-    // stand after it. Leading zeros of the whole part are left out, so the
-    // buffer grows only with the digits that matter.
-    std::string digits;
-    std::int64_t fractionDigits = 0;
+    // The number picked out, in the one form Qt's C-locale reading is given:
+    // the whole part (leading zeros left out, so the text grows only with
+    // the digits that matter), then a point and the fraction if it has one.
+    QString whole;
+    QString fraction;
 
     for (const char16_t c : text) {
         if (isSkipped(c))
             continue;
         if (isDigit(c)) {
             digitSeen = true;
-            if (!pointSeen) {
-                if (c == u'0' && !wholeNonZero)
-                    continue;
-                wholeNonZero = true;
-            } else {
-                ++fractionDigits;
-            }
-            digits.push_back(static_cast<char>(c));
+            if (pointSeen)
+                fraction.append(QChar(c));
+            else if (c != u'0' || !whole.isEmpty())
+                whole.append(QChar(c));
             continue;
         }
         if (c == u'.' && !pointSeen) {
@@ -67,13 +61,19 @@ double ReadNumber(std::u16string_view text)
 
     if (!digitSeen)
         return 0.0;
-    const double magnitude = nearestDouble(digits, -fractionDigits);
+    QString number = whole.isEmpty() ? QStringLiteral("0") : whole;
+    if (!fraction.isEmpty())
+        number += QLatin1Char('.') + fraction;
+    // Correctly rounded, whatever the system's regional settings; a number
+    // past the largest double reads as infinity, one below the smallest as
+    // 0 (the reading says it did not fit, and the value stands).
+    const double magnitude = QLocale::c().toDouble(number);
     if (magnitude == 0.0)
         return 0.0;
     return negative ? -magnitude : magnitude;
 }
 
-bool IsBlank(std::u16string_view text)
+bool isBlank(std::u16string_view text)
 {
     return std::all_of(text.begin(), text.end(), isSkipped);
 }

@@ -21,27 +21,27 @@
 // reads 0), a comma, a second point, a sign after a digit or after the first
 // sign ("+-5" reads 0), any other symbol.
 // No digit read gives 0. Otherwise the result is the double nearest to the
-// decimal read, so whole numbers up to 2^53 come out exact. A number too
-// large for a double gives +infinity or -infinity, which compares unequal to
-// every finite answer; one too small gives 0. A zero, "-0" included, is
-// always +0.
-// Pure standard C++, time linear in the length of the text.
-double ReadNumber(std::u16string_view text);
+// decimal read, a tie to the even one, as Qt's C-locale reading gives it;
+// so whole numbers up to 2^53 come out exact. A number too large for a
+// double gives +infinity or -infinity, which compares unequal to every
+// finite answer; one too small gives 0. A zero, "-0" included, is always +0.
+// Time linear in the length of the text.
+double readNumber(std::u16string_view text);
 
-// True when the text holds nothing but the characters ReadNumber skips
+// True when the text holds nothing but the characters readNumber skips
 // (the empty text too): a box left blank, as opposed to one that reads 0.
-bool IsBlank(std::u16string_view text);
+bool isBlank(std::u16string_view text);
 
 inline std::u16string_view utf16View(const QString &text)
 {
     const QStringView view(text);
     return {view.utf16(), static_cast<std::size_t>(view.size())};
 }
-inline double ReadNumber(const QString &text)
+inline double readNumber(const QString &text)
 {
-    return ReadNumber(utf16View(text));
+    return readNumber(utf16View(text));
 }
-inline bool IsBlank(const QString &text)
+inline bool isBlank(const QString &text)
 {
-    return IsBlank(utf16View(text));
+    return isBlank(utf16View(text));
 }

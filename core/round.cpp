@@ -63,6 +63,5 @@ std::optional<Outcome> Round::judge(const rules::Rule &rule, const rules::Answer
         m_score.recordRight();
     else
         m_score.recordWrong();
-    m_lastOutcome = Outcome{right, !right && rule.wrongPair == rules::WrongPair::Kept};
-    return m_lastOutcome;
+    return Outcome{right, !right && rule.wrongPair == rules::WrongPair::Kept};
 }

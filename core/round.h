@@ -5,8 +5,8 @@
 
 // One exercise window's round, apart from any widget: the twelve boxes of
 // the pool as numbers, the two slots of the schema, which boxes the latest
-// picks came from, the score, and what the latest "Ok" decided. The window
-// shows what the round holds and runs the pauses; the round decides.
+// picks came from, and the score. The window shows what the round holds
+// and runs its steps; the round decides.
 
 #include "core/deal.h"
 #include "core/rules.h"
@@ -37,16 +37,14 @@ public:
     std::optional<int> first() const { return m_first; }
     std::optional<int> second() const { return m_second; }
     bool pairInSchema() const { return m_first && m_second; }
+    // A first number waits in the schema for its second: the next pick
+    // goes to the second slot.
+    bool awaitsSecond() const { return m_pickCount == 1; }
 
-    // Picks made towards the pair, 0 or 1; and the boxes the latest first
-    // and second picks came from (0 before any).
-    int pickCount() const { return m_pickCount; }
+    // The box the latest first pick came from (0 before any).
     int firstPick() const { return m_firstPick; }
-    int secondPick() const { return m_secondPick; }
 
     const score::Score &score() const { return m_score; }
-    // What the latest "Ok" decided; nothing before the first.
-    std::optional<Outcome> lastOutcome() const { return m_lastOutcome; }
 
     // A new number in every box; the schema and the picks stay as they are.
     void deal(const pool::Numbers &numbers);
@@ -77,5 +75,4 @@ private:
     std::int16_t m_firstPick = 0;
     std::int16_t m_secondPick = 0;
     score::Score m_score;
-    std::optional<Outcome> m_lastOutcome;
 };

@@ -44,9 +44,9 @@ Symbol correctSymbol(int first, int second)
 std::optional<double> typedNumber(QStringView typed)
 {
     const std::u16string_view text(typed.utf16(), static_cast<std::size_t>(typed.size()));
-    if (IsBlank(text))
+    if (isBlank(text))
         return std::nullopt;
-    return ReadNumber(text);
+    return readNumber(text);
 }
 
 bool sumIsRight(int first, int second, std::optional<double> answer)

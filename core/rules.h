@@ -31,7 +31,7 @@ bool differentSign(int first, int second);
 // The symbol that makes "first symbol second" true.
 Symbol correctSymbol(int first, int second);
 
-// A typed answer as a number, read with ReadNumber ("3,5" reads 3, "abc"
+// A typed answer as a number, read with readNumber ("3,5" reads 3, "abc"
 // reads 0); nothing for a box left blank, which is no answer.
 std::optional<double> typedNumber(QStringView typed);
 // A box left blank is never right, not even for "+ 12" and "- 12".

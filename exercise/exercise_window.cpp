@@ -3,15 +3,15 @@
 
 #include "exercise/exercise_window.h"
 
+#include "access/atspi_events.h"
 #include "core/random.h"
-#include "exercise/atspi_events.h"
-#include "exercise/controls.h"
-#include "exercise/flat_button.h"
-#include "exercise/focus_mark.h"
-#include "exercise/outcome_banner.h"
-#include "exercise/pool_box.h"
-#include "exercise/score_board.h"
-#include "exercise/text_box.h"
+#include "kit/controls.h"
+#include "kit/flat_button.h"
+#include "kit/focus_mark.h"
+#include "kit/outcome_banner.h"
+#include "kit/pool_box.h"
+#include "kit/score_board.h"
+#include "kit/text_box.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -75,10 +75,11 @@ void showNumber(TextBox *box, std::optional<int> number)
 }
 
 } // namespace
-
-ExerciseWindow::ExerciseWindow(const ExerciseLayout &l, const rules::Rule &rule, QWidget *parent)
-    : ScaledWindow(l.clientArea, parent), m_rule(rule)
+ExerciseWindow::ExerciseWindow(const ExerciseLayout &l, const rules::Rule &rule, pausing::Pauses &pauses,
+                               QWidget *parent)
+    : ScaledWindow(l.clientArea, parent), m_rule(rule), m_steps(pauses)
 {
+    setObjectName(QString::fromUtf16(l.name));
     setWindowTitle(QString::fromUtf16(l.caption));
 
     for (int k = 1; k <= kPoolSize; ++k) {
@@ -92,7 +93,7 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout &l, const rules::Rule &rule,
         palette.setColor(QPalette::Active, QPalette::Text, layout::bgr(kPoolText));
         palette.setColor(QPalette::Inactive, QPalette::Text, layout::bgr(kPoolText));
         box->setPalette(palette);
-        connect(box, &PoolBox::clicked, this, [this, k] { PickNumber(k); });
+        connect(box, &PoolBox::clicked, this, [this, k] { pickNumber(k); });
         m_pool[static_cast<std::size_t>(k - 1)] = box;
     }
 
@@ -116,9 +117,9 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout &l, const rules::Rule &rule,
     m_ancoraButton = controls::button(sheet(), this, "Command2", u"Ancora"_s, u"Ancora"_s, {l.ancora, kAncora}, kAncoraFont,
                                       kAncoraFill);
     m_menuButton = controls::button(sheet(), this, "Command3", u"Menu"_s, u"Menu"_s, {l.menu, kMenu}, kMenuFont, kMenuFill);
-    connect(m_okButton, &QPushButton::clicked, this, &ExerciseWindow::Command1_Click);
-    connect(m_ancoraButton, &QPushButton::clicked, this, &ExerciseWindow::Command2_Click);
-    connect(m_menuButton, &QPushButton::clicked, this, &ExerciseWindow::Command3_Click);
+    connect(m_okButton, &QPushButton::clicked, this, &ExerciseWindow::confirmAnswer);
+    connect(m_ancoraButton, &QPushButton::clicked, this, &ExerciseWindow::dealRow);
+    connect(m_menuButton, &QPushButton::clicked, this, &ExerciseWindow::backToMenu);
 
     m_board = new ScoreBoard(l.scoreBoard, sheet(), this);
 
@@ -157,7 +158,7 @@ void ExerciseWindow::showEvent(QShowEvent *event)
 {
     if (!m_loaded && !event->spontaneous()) {
         m_loaded = true;
-        Load();
+        dealFirstRow();
     }
     QWidget::showEvent(event);
 }
@@ -167,18 +168,20 @@ void ExerciseWindow::showEvent(QShowEvent *event)
 void ExerciseWindow::closeEvent(QCloseEvent *event)
 {
     event->ignore();
-    Command3_Click();
+    backToMenu();
 }
 
-// The counts start at zero with the round; the first row is dealt from a
-// generator seeded afresh.
-void ExerciseWindow::Load()
+// Load: the counts start at zero with the round; the first row is dealt
+// from a generator seeded afresh.
+void ExerciseWindow::dealFirstRow()
 {
     shared_random::seedFromTimeOfDay();
-    GeneratePool();
+    dealRow();
 }
 
-void ExerciseWindow::GeneratePool()
+// GeneratePool, and all that "Ancora" (Command2) does: a new number in
+// every box from the shared generator; the schema and the picks stay.
+void ExerciseWindow::dealRow()
 {
     pool::Draws draws{};
     for (double &draw : draws)
@@ -187,12 +190,8 @@ void ExerciseWindow::GeneratePool()
     showPool();
 }
 
-void ExerciseWindow::Command2_Click()
-{
-    GeneratePool();
-}
-
-void ExerciseWindow::Command3_Click()
+// "Menu" (Command3).
+void ExerciseWindow::backToMenu()
 {
     // A click still on its way to a window that is already hidden would
     // bring the start menu up beside another exercise.
@@ -202,7 +201,10 @@ void ExerciseWindow::Command3_Click()
     emit menuRequested();
 }
 
-void ExerciseWindow::PickNumber(int k)
+// PickNumber: box k's number into the next slot of the schema. A first pick
+// keeps the pool locked for a pause; after a second the pool stays locked
+// until "Ok".
+void ExerciseWindow::pickNumber(int k)
 {
     // A box emptied by a pick has nothing to give: the click is no pick.
     if (!m_round.number(k))
@@ -219,24 +221,26 @@ void ExerciseWindow::PickNumber(int k)
     // "Menu"), so that Space pressed again meanwhile presses nothing.
     if (keyboard)
         box->clearFocus();
-    LockPool();
+    lockPool();
+    moveFocusToAnswer();
     showPool();
-    // After a second pick the pool stays locked until "Ok".
     if (pick == Round::Pick::Second) {
         if (keyboard && !focusWidget())
             focusAfterPair()->setFocus(Qt::OtherFocusReason);
         return;
     }
-    Pause();
-    UnlockPool();
-    // Then on to the next number, as Tab would go; "Ancora" once the row has
-    // no other number left.
-    if (keyboard && !focusWidget()) {
-        if (PoolBox *next = nextNumberAfter(k))
-            next->setFocus(Qt::TabFocusReason);
-        else
-            m_ancoraButton->setFocus(Qt::OtherFocusReason);
-    }
+    m_steps.pause([this, k, keyboard] {
+        reopenAnswer();
+        unlockPool();
+        // Then on to the next number, as Tab would go; "Ancora" once the row
+        // has no other number left.
+        if (keyboard && !focusWidget()) {
+            if (PoolBox *next = nextNumberAfter(k))
+                next->setFocus(Qt::TabFocusReason);
+            else
+                m_ancoraButton->setFocus(Qt::OtherFocusReason);
+        }
+    });
 }
 
 bool ExerciseWindow::fromKeyboard(const QWidget *control)
@@ -293,13 +297,8 @@ void ExerciseWindow::tellPair()
     }
 }
 
-void ExerciseWindow::Pause()
-{
-    m_pauseStart.start();
-    pausing::waitOut(m_pauseStart);
-}
-
-void ExerciseWindow::ReturnPicks()
+// ReturnPicks: each slot's number back to the box it came from.
+void ExerciseWindow::returnPair()
 {
     m_round.returnPicks();
     showPool();
@@ -312,33 +311,48 @@ void ExerciseWindow::useUpPair()
     showSchema();
 }
 
-void ExerciseWindow::Command1_Click()
+// "Ok" (Command1), the same for every exercise: the exercise's rule judges
+// the pair, the banner shows the outcome for two pauses, a wrong pair goes
+// back to the pool between them unless the exercise keeps it for another
+// try, and a right one is used up after them.
+void ExerciseWindow::confirmAnswer()
 {
     // "Ok" judges only a whole pair, and only once.
     if (judging() || !m_round.pairInSchema())
         return;
     // No pick may land in the schema while the answer is judged.
-    LockPool();
+    lockPool();
+    moveFocusToAnswer();
     const Outcome outcome = m_round.judge(m_rule, answer()).value_or(Outcome{});
-    if (outcome.right)
-        RecordRight();
-    else
-        RecordWrong();
-    Pause();
-    // A wrong pair goes back where it came from, for another try, unless the
-    // exercise keeps it in the schema for the answer to be corrected.
-    if (!outcome.right && !outcome.keepPair)
-        ReturnPicks();
-    Pause();
-    if (outcome.right)
-        useUpPair();
-    HideBanner();
-    UnlockPool();
-    answerDone(outcome);
-    UpdatePercentages();
+    showOutcome(outcome);
+    m_steps.pause([this, outcome] {
+        if (!outcome.right && !outcome.keepPair)
+            returnPair();
+        m_steps.pause([this, outcome] { finishAnswer(outcome); });
+    });
 }
 
-void ExerciseWindow::answerDone(const Outcome &)
+// What "Ok" does after its second pause; the percentages come last.
+void ExerciseWindow::finishAnswer(const Outcome &outcome)
+{
+    if (outcome.right)
+        useUpPair();
+    hideBanner();
+    reopenAnswer();
+    unlockPool();
+    resetAnswer(outcome);
+    showPercentages();
+}
+
+void ExerciseWindow::resetAnswer(const Outcome &)
+{
+}
+
+void ExerciseWindow::moveFocusToAnswer()
+{
+}
+
+void ExerciseWindow::reopenAnswer()
 {
 }
 
@@ -347,11 +361,11 @@ bool ExerciseWindow::judging() const
     return !m_banner->isHidden();
 }
 
-void ExerciseWindow::LockPool()
+// LockPool. The box with the focus goes last: the focus then leaves the pool
+// in one step, instead of hopping through every box still enabled (and a
+// screen reader announcing each of them).
+void ExerciseWindow::lockPool()
 {
-    // The box with the focus goes last: the focus then leaves the pool in one
-    // step, instead of hopping through every box still enabled (and a screen
-    // reader announcing each of them).
     PoolBox *focused = nullptr;
     for (PoolBox *box : m_pool) {
         if (box->hasFocus())
@@ -363,39 +377,36 @@ void ExerciseWindow::LockPool()
         focused->setEnabled(false);
 }
 
-void ExerciseWindow::UnlockPool()
+// UnlockPool.
+void ExerciseWindow::unlockPool()
 {
     for (PoolBox *box : m_pool)
         box->setEnabled(true);
 }
 
-void ExerciseWindow::RecordRight()
-{
-    m_board->showRight(m_round.score());
-    showBanner(u"ESATTO!!"_s);
-}
-
-void ExerciseWindow::RecordWrong()
-{
-    m_board->showWrong(m_round.score());
-    showBanner(u"ERRATO!!"_s);
-}
-
-// The text first, so the banner never shows the last outcome's. Assistive
+// RecordRight or RecordWrong: the outcome's count box, then the banner, its
+// text first so that it never shows the last outcome's. Assistive
 // technology is told the outcome with the score, as the board will show it.
-void ExerciseWindow::showBanner(const QString &outcome)
+void ExerciseWindow::showOutcome(const Outcome &outcome)
 {
-    m_banner->setAccessibleName(outcome + u' ' + ScoreBoard::inWords(m_round.score()));
-    m_banner->setText(outcome);
+    const QString text = outcome.right ? u"ESATTO!!"_s : u"ERRATO!!"_s;
+    if (outcome.right)
+        m_board->showRight(m_round.score());
+    else
+        m_board->showWrong(m_round.score());
+    m_banner->setAccessibleName(text + u' ' + ScoreBoard::inWords(m_round.score()));
+    m_banner->setText(text);
     m_banner->setVisible(true);
 }
 
-void ExerciseWindow::HideBanner()
+// HideBanner.
+void ExerciseWindow::hideBanner()
 {
     m_banner->setVisible(false);
 }
 
-void ExerciseWindow::UpdatePercentages()
+// UpdatePercentages.
+void ExerciseWindow::showPercentages()
 {
     m_board->showPercentages(m_round.score());
 }

@@ -3,16 +3,16 @@
 
 #pragma once
 
-// The common shape of the five exercise windows: the pool of twelve numbers,
-// the two-slot schema, the outcome banner and the score board, with the
-// steps that every exercise takes around picking and judging. The window
-// shows the round it holds and runs the pauses; "Ok" is one sequence here,
-// and each exercise gives its rule and its answer.
+// The common shape of the exercise windows: the pool of twelve numbers, the
+// two-slot schema, the outcome banner and the score board, with the steps
+// that every exercise takes around picking and judging. The window shows
+// the round it holds; its steps wait on the program's pauses. "Ok" is one
+// sequence here, and each exercise gives its rule and its answer.
 
+#include "board/scaled_window.h"
+#include "core/pauses.h"
 #include "core/round.h"
-#include "exercise/layout.h"
-#include "exercise/pause.h"
-#include "exercise/scaled_window.h"
+#include "kit/layout.h"
 
 #include <array>
 #include <initializer_list>
@@ -25,6 +25,7 @@ class TextBox;
 
 // Where a window puts the controls that every exercise window has, in twips.
 struct ExerciseLayout {
+    const char16_t *name;        // the window's object name
     const char16_t *caption;
     layout::Size clientArea;
     layout::Point pool;          // Text1; the row runs to the right from here
@@ -55,16 +56,20 @@ signals:
     void menuRequested();
 
 protected:
-    ExerciseWindow(const ExerciseLayout &layout, const rules::Rule &rule, QWidget *parent = nullptr);
+    ExerciseWindow(const ExerciseLayout &layout, const rules::Rule &rule, pausing::Pauses &pauses,
+                   QWidget *parent = nullptr);
 
     // What the pupil answers with besides the pair; none by default.
     virtual rules::Answer answer() const { return {}; }
-    // The last step of an answer before the percentages, for the exercise's
-    // own answer control; nothing by default.
-    virtual void answerDone(const Outcome &outcome);
-
-    virtual void LockPool();
-    virtual void UnlockPool();
+    // What the exercise's own answer control keeps once an answer is over;
+    // nothing by default.
+    virtual void resetAnswer(const Outcome &outcome);
+    // Once the pool is locked for a pick or an answer, the focus goes where
+    // the pupil types the answer; nowhere by default.
+    virtual void moveFocusToAnswer();
+    // The exercise's own answer controls that a choice locked take input
+    // again, just before the pool does; none by default.
+    virtual void reopenAnswer();
 
     // How `control`, one that tells the pair, says the pair in the schema:
     // "- 92 e + 35" unless the exercise says it otherwise.
@@ -107,25 +112,24 @@ protected:
     FlatButton *m_menuButton = nullptr;    // Command3
 
 private:
-    void Load();
-    void GeneratePool();
-    void PickNumber(int k);
-    void Pause();
-    void ReturnPicks();
-    void RecordRight();
-    void RecordWrong();
-    void HideBanner();
-    void UpdatePercentages();
+    void dealFirstRow();
+    void dealRow();
+    void pickNumber(int k);
+    void confirmAnswer();
+    void finishAnswer(const Outcome &outcome);
+    void backToMenu();
 
-    void Command1_Click();   // "Ok"
-    void Command2_Click();   // "Ancora"
-    void Command3_Click();   // "Menu"
+    void lockPool();
+    void unlockPool();
+    void returnPair();
+    // A right pair leaves the schema; its boxes stay empty until "Ancora".
+    void useUpPair();
+    void showOutcome(const Outcome &outcome);
+    void hideBanner();
+    void showPercentages();
 
     // From the judgement until the banner hides, the answer is being judged.
     bool judging() const;
-    void showBanner(const QString &outcome);
-    // A right pair leaves the schema; its boxes stay empty until "Ancora".
-    void useUpPair();
     // The boxes show what the round holds.
     void showPool();
     void showSchema();
@@ -135,8 +139,8 @@ private:
 
     const rules::Rule &m_rule;
     Round m_round;
+    pausing::Steps m_steps;
     bool m_loaded = false;
-    pausing::PauseClock m_pauseStart;
     PoolRow m_poolOrder = PoolRow::LeftToRight;  // the pool's way along the focus order
 
     std::array<PoolBox *, kPoolSize> m_pool{};  // Text1 to Text12

@@ -3,12 +3,12 @@
 
 #include "exercises/answer_window.h"
 
-#include "exercise/controls.h"
-#include "exercise/flat_button.h"
-#include "exercise/keypad.h"
-#include "exercise/pool_box.h"
-#include "exercise/presentation.h"
-#include "exercise/text_box.h"
+#include "kit/controls.h"
+#include "kit/flat_button.h"
+#include "board/keypad.h"
+#include "kit/pool_box.h"
+#include "board/presentation.h"
+#include "kit/text_box.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -28,8 +28,9 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
 } // namespace
 
 AnswerWindow::AnswerWindow(const ExerciseLayout &common, const AnswerLayout &answer, const rules::Rule &rule,
-                           const QString &operatorSign, const QString &operatorWord, QWidget *parent)
-    : ExerciseWindow(common, rule, parent), m_operatorWord(operatorWord)
+                           const QString &operatorSign, const QString &operatorWord, pausing::Pauses &pauses,
+                           QWidget *parent)
+    : ExerciseWindow(common, rule, pauses, parent), m_operatorWord(operatorWord)
 {
     QLabel *signs[] = {
         controls::label(sheet(), this, "Label6", u"("_s, answer.openFirst, kBracketFont, kLeft),
@@ -96,20 +97,18 @@ rules::Answer AnswerWindow::answer() const
     return {std::nullopt, m_answerBox->text()};
 }
 
-// A right answer leaves with its pair. A wrong one stays with the pair for
-// another try, selected, so that the correction is typed over it.
-void AnswerWindow::answerDone(const Outcome &outcome)
+void AnswerWindow::resetAnswer(const Outcome &outcome)
 {
     if (outcome.right)
         m_answerBox->clear();
     else
-        selectAnswer();
+        moveFocusToAnswer();
 }
 
-void AnswerWindow::LockPool()
+void AnswerWindow::moveFocusToAnswer()
 {
-    ExerciseWindow::LockPool();
-    selectAnswer();
+    m_answerBox->setFocus(Qt::OtherFocusReason);
+    m_answerBox->selectAll();
 }
 
 QString AnswerWindow::spokenPair(const QWidget *, int first, int second) const
@@ -125,7 +124,7 @@ QList<QWidget *> AnswerWindow::tellingThePair() const
 bool AnswerWindow::focusNextPrevChild(bool next)
 {
     const Round &r = round();
-    if (!next && m_answerBox->hasFocus() && r.first() && !r.second()) {
+    if (!next && m_answerBox->hasFocus() && r.awaitsSecond()) {
         PoolBox *box = nextNumberAfter(r.firstPick());
         if (box && box->isEnabled()) {
             box->setFocus(Qt::BacktabFocusReason);
@@ -133,10 +132,4 @@ bool AnswerWindow::focusNextPrevChild(bool next)
         }
     }
     return ExerciseWindow::focusNextPrevChild(next);
-}
-
-void AnswerWindow::selectAnswer()
-{
-    m_answerBox->setFocus(Qt::OtherFocusReason);
-    m_answerBox->selectAll();
 }

@@ -30,12 +30,17 @@ class AnswerWindow : public ExerciseWindow
 protected:
     // `operatorWord` is the operator as a screen reader says the pair: "più".
     AnswerWindow(const ExerciseLayout &common, const AnswerLayout &answer, const rules::Rule &rule,
-                 const QString &operatorSign, const QString &operatorWord, QWidget *parent = nullptr);
+                 const QString &operatorSign, const QString &operatorWord, pausing::Pauses &pauses,
+                 QWidget *parent = nullptr);
 
     rules::Answer answer() const override;
-    void answerDone(const Outcome &outcome) override;
-    // Each pick puts the focus into the answer box, so the pupil can type at once.
-    void LockPool() override;
+    // A right answer leaves with its pair. A wrong one stays with the pair
+    // for another try, selected, so that the correction is typed over it.
+    void resetAnswer(const Outcome &outcome) override;
+    // Each pick puts the focus into the answer box, so the pupil can type at
+    // once, with all its text selected: what the pupil types next replaces
+    // the old answer instead of extending it.
+    void moveFocusToAnswer() override;
     // "- 92 più + 35", told by the answer box too.
     QString spokenPair(const QWidget *control, int first, int second) const override;
     QList<QWidget *> tellingThePair() const override;
@@ -56,10 +61,6 @@ private:
     bool keypadShown() const;
     // A key of the keypad, into the answer box as the keyboard types it.
     void typeIntoAnswer(int key, const QString &text);
-
-    // The focus into the answer box with all its text selected: what the
-    // pupil types next replaces the old answer instead of extending it.
-    void selectAnswer();
 
     QString m_operatorWord;
     Keypad *m_keypad = nullptr;

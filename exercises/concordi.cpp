@@ -4,10 +4,11 @@
 #include "exercises/concordi.h"
 
 #include "core/rules.h"
-#include "exercise/flat_button.h"
+#include "kit/flat_button.h"
 
 namespace {
 constexpr ExerciseLayout kConcordiLayout{
+    .name = u"concordi",
     .caption = u"Scelta di Numeri Relativi Concordi",
     .clientArea = {7410, 4635},
     .pool = {120, 240},
@@ -24,7 +25,8 @@ constexpr ExerciseLayout kConcordiLayout{
 };
 } // namespace
 
-concordi::concordi(QWidget *parent) : ExerciseWindow(kConcordiLayout, rules::kConcordi, parent)
+Concordi::Concordi(pausing::Pauses &pauses, QWidget *parent)
+    : ExerciseWindow(kConcordiLayout, rules::kConcordi, pauses, parent)
 {
     setFocusOrder({m_okButton, PoolRow::LeftToRight, m_ancoraButton, m_menuButton});
 }

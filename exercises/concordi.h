@@ -5,10 +5,10 @@
 
 #include "exercise/exercise_window.h"
 
-// Choosing two numbers of the same sign.
-class concordi : public ExerciseWindow
+// concordi: choosing two numbers of the same sign.
+class Concordi : public ExerciseWindow
 {
     Q_OBJECT
 public:
-    explicit concordi(QWidget *parent = nullptr);
+    explicit Concordi(pausing::Pauses &pauses, QWidget *parent = nullptr);
 };

@@ -3,9 +3,9 @@
 
 #include "exercises/confronto.h"
 
-#include "exercise/controls.h"
-#include "exercise/flat_button.h"
-#include "exercise/text_box.h"
+#include "kit/controls.h"
+#include "kit/flat_button.h"
+#include "kit/text_box.h"
 #include "core/rules.h"
 
 #include <algorithm>
@@ -15,6 +15,7 @@ using layout::Face;
 
 namespace {
 constexpr ExerciseLayout kConfrontoLayout{
+    .name = u"Confronto",
     .caption = u"Confronto di Numeri Relativi",
     .clientArea = {7755, 5040},
     .pool = {360, 360},
@@ -55,7 +56,8 @@ constexpr SymbolButton kSymbolButtons[] = {
 };
 } // namespace
 
-Confronto::Confronto(QWidget *parent) : ExerciseWindow(kConfrontoLayout, rules::kConfronto, parent)
+Confronto::Confronto(pausing::Pauses &pauses, QWidget *parent)
+    : ExerciseWindow(kConfrontoLayout, rules::kConfronto, pauses, parent)
 {
     m_symbolBox = controls::box(sheet(), this, "Text20", u"Simbolo"_s, kSymbolBox,
                                 {kSymbolBoxFont, kSymbolBoxFill, kSymbolBoxText, {u">"_s, u"<"_s, u"="_s}});
@@ -68,14 +70,14 @@ Confronto::Confronto(QWidget *parent) : ExerciseWindow(kConfrontoLayout, rules::
         m_symbolButtons[i] = controls::button(sheet(), this, row.name, rules::symbolText(symbol),
                                               QString::fromUtf16(row.accessibleName), {row.at, kSymbolButton},
                                               kSymbolButtonFont, row.fill);
-        connect(m_symbolButtons[i], &QPushButton::clicked, this, [this, symbol] { ChooseSymbol(symbol); });
+        connect(m_symbolButtons[i], &QPushButton::clicked, this, [this, symbol] { chooseSymbol(symbol); });
     }
 
     setFocusOrder({m_menuButton, PoolRow::LeftToRight, m_okButton, m_ancoraButton, m_symbolButtons[0],
                    m_symbolButtons[1], m_symbolButtons[2]});
 }
 
-void Confronto::ChooseSymbol(rules::Symbol symbol)
+void Confronto::chooseSymbol(rules::Symbol symbol)
 {
     // From the keyboard, the focus goes on to "Ok", which tells the pair
     // with its symbol; otherwise it leaves the disabled symbols as it always
@@ -110,11 +112,10 @@ QWidget *Confronto::focusAfterPair() const
     return m_symbolButtons[0];
 }
 
-void Confronto::UnlockPool()
+void Confronto::reopenAnswer()
 {
     for (FlatButton *button : m_symbolButtons)
         button->setEnabled(true);
-    ExerciseWindow::UnlockPool();
 }
 
 rules::Answer Confronto::answer() const
@@ -122,8 +123,7 @@ rules::Answer Confronto::answer() const
     return {m_symbol, {}};
 }
 
-// Right or wrong, the symbol leaves with the pair.
-void Confronto::answerDone(const Outcome &)
+void Confronto::resetAnswer(const Outcome &)
 {
     m_symbol.reset();
     m_symbolBox->clear();

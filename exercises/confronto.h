@@ -8,18 +8,19 @@
 #include <array>
 #include <optional>
 
-// Comparing two numbers with ">", "<" or "=".
+// Confronto: comparing two numbers with ">", "<" or "=".
 class Confronto : public ExerciseWindow
 {
     Q_OBJECT
 public:
-    explicit Confronto(QWidget *parent = nullptr);
+    explicit Confronto(pausing::Pauses &pauses, QWidget *parent = nullptr);
 
 protected:
     rules::Answer answer() const override;
-    void answerDone(const Outcome &outcome) override;
+    // Right or wrong, the symbol leaves with the pair.
+    void resetAnswer(const Outcome &outcome) override;
     // The symbol buttons take clicks again with the pool.
-    void UnlockPool() override;
+    void reopenAnswer() override;
     // "+ 16 e - 68", told by the symbols too; once a symbol is chosen, "Ok"
     // tells "+ 16 maggiore di - 68".
     QString spokenPair(const QWidget *control, int first, int second) const override;
@@ -28,7 +29,9 @@ protected:
     QWidget *focusAfterPair() const override;
 
 private:
-    void ChooseSymbol(rules::Symbol symbol);
+    // ChooseSymbol: the symbol into the box between the slots; the buttons
+    // stay locked until the pool is unlocked.
+    void chooseSymbol(rules::Symbol symbol);
 
     std::optional<rules::Symbol> m_symbol;       // the pupil's choice, shown in the symbol box
     TextBox *m_symbolBox = nullptr;              // Text20

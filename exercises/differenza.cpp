@@ -4,14 +4,15 @@
 #include "exercises/differenza.h"
 
 #include "core/rules.h"
-#include "exercise/flat_button.h"
-#include "exercise/text_box.h"
+#include "kit/flat_button.h"
+#include "kit/text_box.h"
 
 using namespace Qt::Literals::StringLiterals;
 using layout::Face;
 
 namespace {
 constexpr ExerciseLayout kDifferenzaLayout{
+    .name = u"Differenza",
     .caption = u"Differenza di Numeri Relativi",
     .clientArea = {8205, 4650},
     .pool = {600, 240},
@@ -42,8 +43,8 @@ constexpr AnswerLayout kDifferenzaAnswer{
 };
 } // namespace
 
-Differenza::Differenza(QWidget *parent)
-    : AnswerWindow(kDifferenzaLayout, kDifferenzaAnswer, rules::kDifferenza, u"-"_s, u"meno"_s, parent)
+Differenza::Differenza(pausing::Pauses &pauses, QWidget *parent)
+    : AnswerWindow(kDifferenzaLayout, kDifferenzaAnswer, rules::kDifferenza, u"-"_s, u"meno"_s, pauses, parent)
 {
     setFocusOrder({m_menuButton, PoolRow::LeftToRight, m_okButton, m_ancoraButton, m_answerBox});
 }

@@ -5,10 +5,10 @@
 
 #include "exercises/answer_window.h"
 
-// Subtracting the second number from the first.
+// Differenza: subtracting the second number from the first.
 class Differenza : public AnswerWindow
 {
     Q_OBJECT
 public:
-    explicit Differenza(QWidget *parent = nullptr);
+    explicit Differenza(pausing::Pauses &pauses, QWidget *parent = nullptr);
 };

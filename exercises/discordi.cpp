@@ -4,10 +4,11 @@
 #include "exercises/discordi.h"
 
 #include "core/rules.h"
-#include "exercise/flat_button.h"
+#include "kit/flat_button.h"
 
 namespace {
 constexpr ExerciseLayout kDiscordiLayout{
+    .name = u"discordi",
     .caption = u"Scelta Numeri Relativi Discordi",
     .clientArea = {8250, 5100},
     .pool = {458, 360},
@@ -24,7 +25,8 @@ constexpr ExerciseLayout kDiscordiLayout{
 };
 } // namespace
 
-discordi::discordi(QWidget *parent) : ExerciseWindow(kDiscordiLayout, rules::kDiscordi, parent)
+Discordi::Discordi(pausing::Pauses &pauses, QWidget *parent)
+    : ExerciseWindow(kDiscordiLayout, rules::kDiscordi, pauses, parent)
 {
     setFocusOrder({m_ancoraButton, m_okButton, PoolRow::RightToLeft, m_menuButton});
 }

@@ -5,10 +5,10 @@
 
 #include "exercise/exercise_window.h"
 
-// Choosing two numbers of opposite signs.
-class discordi : public ExerciseWindow
+// discordi: choosing two numbers of opposite signs.
+class Discordi : public ExerciseWindow
 {
     Q_OBJECT
 public:
-    explicit discordi(QWidget *parent = nullptr);
+    explicit Discordi(pausing::Pauses &pauses, QWidget *parent = nullptr);
 };

@@ -4,14 +4,15 @@
 #include "exercises/somma.h"
 
 #include "core/rules.h"
-#include "exercise/flat_button.h"
-#include "exercise/text_box.h"
+#include "kit/flat_button.h"
+#include "kit/text_box.h"
 
 using namespace Qt::Literals::StringLiterals;
 using layout::Face;
 
 namespace {
 constexpr ExerciseLayout kSommaLayout{
+    .name = u"Somma",
     .caption = u"Somma di Numeri Relativi",
     .clientArea = {7635, 4470},
     .pool = {240, 240},
@@ -41,7 +42,8 @@ constexpr AnswerLayout kSommaAnswer{
 };
 } // namespace
 
-Somma::Somma(QWidget *parent) : AnswerWindow(kSommaLayout, kSommaAnswer, rules::kSomma, u"+"_s, u"più"_s, parent)
+Somma::Somma(pausing::Pauses &pauses, QWidget *parent)
+    : AnswerWindow(kSommaLayout, kSommaAnswer, rules::kSomma, u"+"_s, u"più"_s, pauses, parent)
 {
     setFocusOrder({m_menuButton, m_answerBox, m_okButton, PoolRow::LeftToRight, m_ancoraButton});
 }

@@ -5,10 +5,10 @@
 
 #include "exercises/answer_window.h"
 
-// Adding two numbers.
+// Somma: adding two numbers.
 class Somma : public AnswerWindow
 {
     Q_OBJECT
 public:
-    explicit Somma(QWidget *parent = nullptr);
+    explicit Somma(pausing::Pauses &pauses, QWidget *parent = nullptr);
 };

@@ -7,9 +7,9 @@
 // answers a reader relies on; and, for the record, that Qt's own interface
 // for a line edit does hang on this Qt.
 
-#include "exercise/accessible_box.h"
-#include "exercise/pool_box.h"
-#include "exercise/text_box.h"
+#include "access/accessible_box.h"
+#include "kit/pool_box.h"
+#include "kit/text_box.h"
 #include "support/pupil.h"
 
 #include <QAccessible>

@@ -9,9 +9,9 @@
 #include "support/pupil.h"
 
 #include "core/random.h"
-#include "exercise/layout.h"
-#include "exercise/presentation.h"
-#include "exercise/scaled_window.h"
+#include "kit/layout.h"
+#include "board/presentation.h"
+#include "board/scaled_window.h"
 
 #include <QApplication>
 #include <QGroupBox>

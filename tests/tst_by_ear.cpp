@@ -10,8 +10,8 @@
 
 #include "support/pupil.h"
 
-#include "exercise/focus_mark.h"
-#include "exercise/pool_box.h"
+#include "kit/focus_mark.h"
+#include "kit/pool_box.h"
 
 #include <QAccessible>
 

@@ -157,9 +157,10 @@ void tst_CommandLine::helpIsItalianAndListsEveryOption()
     for (const command_line::Option &option : command_line::options()) {
         QVERIFY2(help.contains(QString::fromUtf8(option.name.data(), qsizetype(option.name.size()))),
                  qPrintable(help));
-        QVERIFY2(help.contains(QString::fromUtf8(option.help.data(), qsizetype(option.help.size()))),
-                 qPrintable(help));
+        QVERIFY2(help.contains(QString::fromStdString(command_line::helpOf(option))), qPrintable(help));
     }
+    // The zoom steps as the keys take them.
+    QVERIFY2(help.contains(u"100, 125, 150, 175, 200, 250, 300, 400 o 500"_s), qPrintable(help));
     for (const QString &english : {u"Usage"_s, u"Options"_s, u"Displays"_s, u"help on"_s, u"version information"_s})
         QVERIFY2(!help.contains(english, Qt::CaseInsensitive), qPrintable(english));
     QVERIFY(help.endsWith(u'\n'));

@@ -9,7 +9,7 @@
 #include "support/pupil.h"
 #include "support/colours.h"
 
-#include "exercise/flat_button.h"
+#include "kit/flat_button.h"
 
 #include <QApplication>
 

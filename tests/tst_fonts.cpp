@@ -10,8 +10,8 @@
 
 #include "support/pupil.h"
 
-#include "exercise/score_board.h"
-#include "exercise/text_box.h"
+#include "kit/score_board.h"
+#include "kit/text_box.h"
 
 #include <limits>
 

@@ -202,7 +202,7 @@ void tst_ReadNumber::checkRow()
     QFETCH(QString, text);
     QFETCH(double, value);
 
-    const double read = ReadNumber(text);
+    const double read = readNumber(text);
     QVERIFY2(read == value,
              qPrintable(u"read %1, expected %2"_s.arg(read, 0, 'g', 17).arg(value, 0, 'g', 17)));
     // Zero is always the plain zero, so that no caller ever shows "-0".
@@ -316,7 +316,7 @@ void tst_ReadNumber::roundsHardCasesExactly()
             if (negative)
                 written.insert(written.begin(), '-');
             const double expected = c.value == 0.0 ? 0.0 : negative ? -c.value : c.value;
-            const double read = ReadNumber(QString::fromStdString(written));
+            const double read = readNumber(QString::fromStdString(written));
             QVERIFY2(read == expected,
                      qPrintable(u"%1 (%2 places) of %3: read %4, expected %5"_s.arg(QLatin1StringView(c.what))
                                     .arg(c.places).arg(x, 0, 'g', 17).arg(read, 0, 'g', 17).arg(expected, 0, 'g', 17)));

@@ -161,7 +161,6 @@ void tst_Round::rules()
     const std::optional<Outcome> outcome = round.judge(*rule, answer);
     QVERIFY(outcome);
     QCOMPARE(outcome->right, right);
-    QCOMPARE(round.lastOutcome(), outcome);
 }
 
 // A first pick fills the first slot and empties its box; a second fills the
@@ -171,14 +170,13 @@ void tst_Round::picksFillTheSchema()
     const pool::Numbers numbers = row();
     Round round;
     round.deal(numbers);
-    QCOMPARE(round.pickCount(), 0);
+    QVERIFY(!round.awaitsSecond());
     QCOMPARE(round.firstPick(), 0);
-    QCOMPARE(round.secondPick(), 0);
 
     QCOMPARE(round.pick(3), Round::Pick::First);
     QCOMPARE(round.first(), numbers[2]);
     QCOMPARE(round.second(), std::nullopt);
-    QCOMPARE(round.pickCount(), 1);
+    QVERIFY(round.awaitsSecond());
     QCOMPARE(round.firstPick(), 3);
     QCOMPARE(boxes(round), rowWithout(numbers, {3}));
     QVERIFY(!round.pairInSchema());
@@ -186,11 +184,15 @@ void tst_Round::picksFillTheSchema()
     QCOMPARE(round.pick(12), Round::Pick::Second);
     QCOMPARE(round.first(), numbers[2]);
     QCOMPARE(round.second(), numbers[11]);
-    QCOMPARE(round.pickCount(), 0);
+    QVERIFY(!round.awaitsSecond());
     QCOMPARE(round.firstPick(), 3);
-    QCOMPARE(round.secondPick(), 12);
     QCOMPARE(boxes(round), rowWithout(numbers, {3, 12}));
     QVERIFY(round.pairInSchema());
+
+    // Each number knows its way back: to box 3 and to box 12.
+    Round back = round;
+    back.returnPicks();
+    QCOMPARE(boxes(back), QList<int>(numbers.begin(), numbers.end()));
 }
 
 // A box that a pick has emptied, and a box that is not in the pool, give
@@ -203,7 +205,7 @@ void tst_Round::anEmptiedBoxGivesNoPick()
     round.pick(5);
     for (int box : {5, 0, 13, -1}) {
         QCOMPARE(round.pick(box), Round::Pick::None);
-        QCOMPARE(round.pickCount(), 1);
+        QVERIFY(round.awaitsSecond());
         QCOMPARE(round.first(), numbers[4]);
         QCOMPARE(round.second(), std::nullopt);
         QCOMPARE(boxes(round), rowWithout(numbers, {5}));
@@ -262,10 +264,9 @@ void tst_Round::afterAnAnswer()
     const QList<int> expected = outcome.right || outcome.keepPair ? rowWithout(numbers, {1, second})
                                                                   : QList<int>(numbers.begin(), numbers.end());
     QCOMPARE(boxes(round), expected);
-    // The picks stay as the pair left them.
-    QCOMPARE(round.pickCount(), 0);
+    // The picks stay as the pair left them: the next pick is a first one.
+    QVERIFY(!round.awaitsSecond());
     QCOMPARE(round.firstPick(), 1);
-    QCOMPARE(round.secondPick(), second);
 }
 
 // After a wrong sum the pair stays for another try; a new first pick puts
@@ -281,7 +282,7 @@ void tst_Round::keptPairGoesBackWithTheNextPick()
     QCOMPARE(round.first(), numbers[5]);
     QCOMPARE(round.second(), std::nullopt);
     QCOMPARE(boxes(round), rowWithout(numbers, {6}));
-    QCOMPARE(round.pickCount(), 1);
+    QVERIFY(round.awaitsSecond());
 }
 
 // "Ancora" deals all twelve boxes and leaves the schema and the picks alone;
@@ -296,7 +297,7 @@ void tst_Round::aNewRowKeepsTheSchemaAndWins()
     round.deal(second);
     QCOMPARE(boxes(round), QList<int>(second.begin(), second.end()));
     QCOMPARE(round.first(), first[1]);
-    QCOMPARE(round.pickCount(), 1);
+    QVERIFY(round.awaitsSecond());
 
     // The box the first number came from holds a new one and can be picked:
     // it fills the second slot.
@@ -328,15 +329,13 @@ void tst_Round::judgesOnlyAWholePairOnce()
     QCOMPARE(round.judge(rules::kConcordi), std::nullopt);
     QCOMPARE(round.score().right, 0u);
     QCOMPARE(round.score().wrong, 0);
-    QCOMPARE(round.lastOutcome(), std::nullopt);
 
     round.pick(3);
     QVERIFY(round.judge(rules::kConcordi));
     QCOMPARE(round.score().right, 1u);
-    QVERIFY(round.judge(rules::kDiscordi));
+    QCOMPARE(round.judge(rules::kDiscordi), (Outcome{false, false}));
     QCOMPARE(round.score().right, 1u);
     QCOMPARE(round.score().wrong, 1);
-    QCOMPARE(round.lastOutcome(), (Outcome{false, false}));
 }
 
 // Thousands of random moves, each carried out as the window does: every

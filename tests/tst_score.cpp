@@ -9,7 +9,7 @@
 #include "support/pupil.h"
 
 #include "core/score.h"
-#include "exercise/score_board.h"
+#include "kit/score_board.h"
 
 #include <QAccessible>
 

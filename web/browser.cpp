@@ -3,7 +3,7 @@
 
 #include "web/browser.h"
 
-#include "web/held_input.h"
+#include "board/board_input.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -46,7 +46,9 @@ namespace {
 void setUpBrowser()
 {
     QFontDatabase::addApplicationFont(QStringLiteral(":/web/fonts/LiberationSans-Bold.ttf"));
-    browser::holdInputWhilePausesWait();
+    // The windows always fill the page; what F11 can still give is the
+    // whole screen, which only the browser has.
+    BoardInput::setFullScreenKey(browser::toggleRealFullScreen);
 }
 } // namespace
 

@@ -172,7 +172,7 @@ void checkHardCases(const std::uint8_t *data, std::size_t size)
     for (const HardCase &c : hardCases(x, {hair})) {
         const std::string written = text(c.text);
         const std::u16string asText = utf16(written);
-        const double read = ReadNumber(asText);
+        const double read = readNumber(asText);
         require(same(read, c.value), c.what, asText);
         require(same(read, fromChars(written)), "differs from std::from_chars", asText);
     }
@@ -187,7 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::size_t i = 0; i + 1 < size; i += 2)
         text.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
 
-    const double value = ReadNumber(text);
+    const double value = readNumber(text);
     require(!std::isnan(value), "NaN", text);
     require(!(value == 0.0 && std::signbit(value)), "negative zero", text);
 
@@ -196,13 +196,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(same(value, fromCharsRead(text)), "differs from std::from_chars", text);
 
     const std::u16string_view prefix = std::u16string_view(text).substr(0, reference.stop);
-    require(same(value, ReadNumber(prefix)), "prefix up to the stop reads differently", text);
+    require(same(value, readNumber(prefix)), "prefix up to the stop reads differently", text);
 
     // 'x' ends any number, so the text, an 'x' and anything at all read as the text.
     std::u16string extended(text);
     extended += u'x';
     extended += text;
-    require(same(value, ReadNumber(extended)), "text after an ending character mattered", text);
+    require(same(value, readNumber(extended)), "text after an ending character mattered", text);
 
     // Spacing put in anywhere: every position for short texts, a spread of
     // positions for long ones, to keep each run linear.
@@ -213,11 +213,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         spaced.assign(text, 0, pos);
         spaced += kSkipped[pos % std::size(kSkipped)];
         spaced.append(text, pos);
-        require(same(value, ReadNumber(spaced)), "inserted spacing changed the value", text);
+        require(same(value, readNumber(spaced)), "inserted spacing changed the value", text);
     }
     spaced = text;
     spaced += u'\u00A0';
-    require(same(value, ReadNumber(spaced)), "trailing spacing changed the value", text);
+    require(same(value, readNumber(spaced)), "trailing spacing changed the value", text);
 
     if (size >= 8)
         checkHardCases(data, size);

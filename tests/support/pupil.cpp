@@ -4,6 +4,7 @@
 #include "support/pupil.h"
 
 #include "app/application.h"
+#include "core/steady_clock.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QThread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -133,39 +133,94 @@ void retype(const QWidget *window, const QString &answer)
 void clickLater(int ms, const QWidget *window, const QString &name)
 {
     QPointer<QWidget> target = control(window, name);
-    QTimer::singleShot(ms, [target] { click(target.data()); });
+    later(ms, nullptr, [target] { click(target.data()); });
+}
+
+void later(int ms, QObject *context, std::function<void()> action)
+{
+    Run *run = Run::current();
+    if (ManualClock *clock = run ? run->movedClock() : nullptr) {
+        clock->at(clock->now() + std::chrono::milliseconds(ms), context, std::move(action));
+        return;
+    }
+    if (context)
+        QTimer::singleShot(ms, context, std::move(action));
+    else
+        QTimer::singleShot(ms, std::move(action));
+}
+
+void wait(int ms)
+{
+    Run *run = Run::current();
+    if (ManualClock *clock = run ? run->movedClock() : nullptr)
+        clock->advance(std::chrono::milliseconds(ms));
+    else
+        QTest::qWait(ms);
+}
+
+qint64 elapsedMs()
+{
+    Run *run = Run::current();
+    return run ? std::chrono::duration_cast<std::chrono::milliseconds>(run->clock().now()).count() : 0;
+}
+
+bool inAPause(const ExerciseWindow *window)
+{
+    if (!box(window, kBanner)->isHidden())
+        return true;
+    return enabledPoolBoxes(window) == 0 && !text(window, kFirstSlot).isEmpty() && text(window, kSecondSlot).isEmpty();
 }
 
 int pausesRunning()
 {
-    return QThread::currentThread()->loopLevel();
+    int pausing = 0;
+    for (const ExerciseWindow *window : exerciseWindows())
+        pausing += inAPause(window) ? 1 : 0;
+    return pausing;
 }
 
 bool pausesOver()
 {
+    Run *run = Run::current();
+    if (ManualClock *clock = run ? run->movedClock() : nullptr)
+        return clock->runOut(std::chrono::seconds(60)) && pausesRunning() == 0;
     return QTest::qWaitFor([] { return pausesRunning() == 0; }, 60000);
 }
 
 WhilePausing::WhilePausing(std::function<bool()> look) : m_look(std::move(look))
 {
+    Run *run = Run::current();
+    m_clock = run ? run->movedClock() : nullptr;
+    if (m_clock) {
+        m_clockLook = m_clock->lookEvery(std::chrono::milliseconds(5), [this] { tick(); });
+        return;
+    }
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(5);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
     m_timer.start();
 }
 
+WhilePausing::~WhilePausing()
+{
+    if (m_clock && Run::current() && Run::current()->movedClock() == m_clock)
+        m_clock->stopLooking(m_clockLook);
+}
+
 void WhilePausing::tick()
 {
-    // A click made from `look` can start a pause of its own; this timer
-    // keeps ticking inside it, but one look at a time.
-    if (m_looking || pausesRunning() == 0)
+    // A click made from `look` can start a pause of its own; this keeps
+    // looking inside it, but one look at a time.
+    if (m_done || m_looking || pausesRunning() == 0)
         return;
     m_looking = true;
     ++m_looks;
     const bool goOn = m_look();
     m_looking = false;
-    if (!goOn)
+    if (!goOn) {
+        m_done = true;
         m_timer.stop();
+    }
 }
 
 QList<Exercise> allExercises()
@@ -314,25 +369,51 @@ QStringList everything(const QWidget *window)
     lines.sort();
     if (const auto *exercise = qobject_cast<const ExerciseWindow *>(window)) {
         const Round &round = exercise->round();
-        lines << u"picks %1, first %2, second %3"_s.arg(round.pickCount()).arg(round.firstPick()).arg(round.secondPick());
+        lines << u"awaits second %1, first from %2"_s.arg(round.awaitsSecond()).arg(round.firstPick());
         lines << u"right %1, wrong %2"_s.arg(round.score().right).arg(round.score().wrong);
     }
     return lines;
 }
 
-Run::Run()
+namespace {
+Run *currentRun = nullptr;
+
+std::unique_ptr<pausing::Clock> clockFor(Pace pace, ManualClock *&moved)
+{
+    if (pace == Pace::Real)
+        return std::make_unique<pausing::SteadyClock>();
+    auto clock = std::make_unique<ManualClock>();
+    moved = clock.get();
+    return clock;
+}
+
+bool setUpOnce()
 {
     static bool setUp = [] {
         setUpApplication();
         return true;
     }();
-    Q_UNUSED(setUp);
+    return setUp;
+}
+} // namespace
+
+Run::Run(Pace pace) : m_clock((setUpOnce(), clockFor(pace, m_moved))), m_windows(*m_clock), m_before(currentRun)
+{
+    currentRun = this;
     m_windows.showStartMenu();
     if (!QTest::qWaitForWindowExposed(menu()))
         QTest::qFail("the start menu was not shown", __FILE__, __LINE__);
 }
 
-Run::~Run() = default;
+Run::~Run()
+{
+    currentRun = m_before;
+}
+
+Run *Run::current()
+{
+    return currentRun;
+}
 
 QWidget *Run::menu() const
 {

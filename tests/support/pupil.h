@@ -5,11 +5,14 @@
 
 // What a pupil does with the windows, for the tests: open an exercise from
 // the start menu, click controls, type, and wait for pauses to run out.
+// Most runs keep the pauses' time on a clock that the test moves (a pause
+// passes in no time, and what the pupil does inside one happens at the
+// moment the test gives); a few keep the program's own clock.
 
 #include "app/exercise_list.h"
 #include "app/window_registry.h"
 #include "exercise/exercise_window.h"
-
+#include "support/manual_clock.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,14 +80,25 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 bool tabTo(const QWidget *window, const QString &name);
 // Clicks into the answer box, selects what it holds and types over it.
 void retype(const QWidget *window, const QString &answer);
-// Schedules a click that lands `ms` milliseconds from now, inside whatever
-// pause is running then.
+// Schedules a click that lands `ms` milliseconds from now on the run's
+// clock, inside whatever pause is running then.
 void clickLater(int ms, const QWidget *window, const QString &name);
+// `action`, `ms` milliseconds from now on the run's clock; nothing if
+// `context` is gone by then.
+void later(int ms, QObject *context, std::function<void()> action);
+// Lets `ms` milliseconds pass on the run's clock, handling what comes.
+void wait(int ms);
+// How long the current run has been going, on its clock.
+qint64 elapsedMs();
 
-// How many pauses are running now, one inside the other: each runs an
-// event loop of its own.
+// Whether an exercise window is in a pause, as a pupil sees it: its banner
+// shows an outcome, or its pool is locked with a first number waiting in
+// the schema. A window is in one pause at most.
+bool inAPause(const ExerciseWindow *window);
+// How many pauses are running now, one inside the other: one in each window
+// that is in a pause.
 int pausesRunning();
-// Waits until every pause has run out; false if they have not within 60 s.
+// Lets the pauses run out; false if they have not within 60 s.
 [[nodiscard]] bool pausesOver();
 
 // Looks at the windows every few milliseconds while a pause runs, from now
@@ -97,13 +111,18 @@ public:
     // How many times `look` ran.
     int looks() const { return m_looks; }
 
+    ~WhilePausing();
+
 private:
     void tick();
 
     std::function<bool()> m_look;
     QTimer m_timer;
+    ManualClock *m_clock = nullptr;
+    int m_clockLook = 0;
     int m_looks = 0;
     bool m_looking = false;
+    bool m_done = false;
 };
 
 // The exercises, as the start menu lists them, and their menu captions.
@@ -153,12 +172,22 @@ Pair answerPair(ExerciseWindow *window, Exercise exercise, bool right);
 // the picking state and the counts.
 QStringList everything(const QWidget *window);
 
+// How a run's pauses keep time: on a clock the test moves, or on the
+// program's own, in real time.
+enum class Pace { Moved, Real };
+
 // One run of the program: the start menu, shown, and the windows it opens.
 class Run
 {
 public:
-    Run();
+    explicit Run(Pace pace = Pace::Moved);
     ~Run();
+
+    // The run under way, which the functions above act in.
+    static Run *current();
+    // The moved clock; none for a run in real time.
+    ManualClock *movedClock() const { return m_moved; }
+    pausing::Clock &clock() const { return *m_clock; }
 
     QWidget *menu() const;
     // Presses the exercise's button in the start menu and returns its window.
@@ -171,8 +200,11 @@ public:
     Presentation &presentation() { return m_windows.presentation(); }
 
 private:
+    ManualClock *m_moved = nullptr;
+    std::unique_ptr<pausing::Clock> m_clock;
     WindowRegistry m_windows;
     QMap<Exercise, ExerciseWindow *> m_opened;
+    Run *m_before = nullptr;
 };
 
 // Opens a window from the start menu (or just shows the menu) and waits

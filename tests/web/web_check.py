@@ -677,7 +677,7 @@ def check_fast_clicks(run):
 
 # The tables of the windows the board checks look at, in twips, as the
 # desktop's tests have them (tests/support/pupil.cpp), Somma's with the
-# keypad's band beside it (exercise/keypad.h); and, for each, two controls
+# keypad's band beside it (board/keypad.h); and, for each, two controls
 # far apart, where the tables put them: (x, y, width, height).
 KEYPAD_BAND = 2460
 TABLES = {

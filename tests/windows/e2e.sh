@@ -35,7 +35,7 @@ readonly exercise_caption='Scelta di Numeri Relativi Concordi'
 readonly window_wait=60   # seconds for a window to appear (wine starts slowly)
 
 # Where the pupil clicks, in the windows' client pixels: the tables' twips
-# over 15 (app/iniziorel.cpp, exercises/concordi.cpp, exercise/exercise_window.cpp).
+# over 15 (app/start_menu.cpp, exercises/concordi.cpp, exercise/exercise_window.cpp).
 readonly concordi_button='156 100'     # Command1: {1613, 1320} + {1455, 375} / 2
 readonly first_pool_box='24 29'        # Text1: {120, 240} + {495, 390} / 2
 readonly first_pool_rect='8 16 33 26'  # Text1

@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/start_menu.h"
+
+#include "kit/controls.h"
+#include "kit/flat_button.h"
+#include "kit/layout.h"
+
+#include "numeri_facts.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+using layout::Face;
+
+namespace {
+
+// Twips, 0x00BBGGRR colours, bold fonts.
+constexpr layout::Size kClientArea{4680, 4125};
+
+// The buttons stand in one column, in the order of the exercise list.
+constexpr layout::Point kFirstButton{1613, 1320};
+constexpr int kButtonStep = 480;
+constexpr layout::Size kButton{1455, 375};
+constexpr layout::Font kButtonFont{Face::SansSerif, 9.75};
+
+struct MenuLabel { const char *name; layout::Rect where; layout::Font font; Qt::Alignment alignment; bool wrap; };
+const MenuLabel kTitle{"Label1", {{600, 240}, {3615, 855}}, {Face::SansSerif, 13.5}, Qt::AlignHCenter | Qt::AlignTop,
+                       true};
+constexpr std::uint32_t kTitleColour = 0x000000FF;
+// The credit line names the release by its first two numbers.
+const MenuLabel kCredit{"Label2", {{120, 3840}, {1455, 255}}, {Face::SansSerif, 8.25}, Qt::AlignLeft | Qt::AlignTop,
+                        false};
+
+QLabel *makeLabel(layout::Sheet &sheet, QWidget *parent, const MenuLabel &row, const QString &text)
+{
+    return controls::label(sheet, parent, row.name, text, row.where, row.font, row.alignment, row.wrap);
+}
+
+} // namespace
+
+StartMenu::StartMenu(QWidget *parent) : ScaledWindow(kClientArea, parent)
+{
+    setObjectName(u"iniziorel"_s);
+    setWindowTitle(u"Numeri Relativi"_s);
+
+    QLabel *title = makeLabel(sheet(), this, kTitle, u"ESERCIZI CON NUMERI RELATIVI"_s);
+    QPalette red = title->palette();
+    red.setColor(QPalette::WindowText, layout::bgr(kTitleColour));
+    title->setPalette(red);
+    makeLabel(sheet(), this, kCredit, u"Versione "_s + QString::fromLatin1(facts::kShortVersion));
+
+    // Command1 to Command5, down the column.
+    std::vector<FlatButton *> buttons;
+    for (const ExerciseEntry &entry : exerciseList()) {
+        const int row = static_cast<int>(buttons.size());
+        const QString caption = QString::fromUtf16(entry.caption);
+        const layout::Rect where{{kFirstButton.x, kFirstButton.y + kButtonStep * row}, kButton};
+        FlatButton *button = controls::button(sheet(), this, qPrintable(u"Command%1"_s.arg(row + 1)), caption, caption, where,
+                                              kButtonFont, entry.fill);
+        const Exercise shows = entry.exercise;
+        connect(button, &QPushButton::clicked, this, [this, shows] { choose(shows); });
+        buttons.push_back(button);
+    }
+
+    // The focus runs down the column; "Concordi" has it when the menu opens.
+    for (std::size_t b = 1; b < buttons.size(); ++b)
+        QWidget::setTabOrder(buttons[b - 1], buttons[b]);
+    buttons.front()->setFocus(Qt::OtherFocusReason);
+}
+
+void StartMenu::choose(Exercise exercise)
+{
+    // Clicks that were already on their way when the menu hid itself open
+    // nothing: one window at a time.
+    if (isHidden())
+        return;
+    hide();
+    emit exerciseChosen(exercise);
+}
+
+void StartMenu::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit closing();
+}

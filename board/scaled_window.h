@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// A window of the program laid out from its table at the program's zoom,
+// or, in full screen, at the largest scale at which its table fits the
+// screen, centred. The start menu and the five exercise windows are all
+// such windows.
+
+#include "kit/layout.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class Presentation;
+
+class ScaledWindow : public QWidget, public layout::OnSheet
+{
+    Q_OBJECT
+public:
+    ~ScaledWindow() override;
+
+    // From now on the window follows `presentation`'s zoom and full screen.
+    void follow(Presentation *presentation);
+    // The window among the program's that `object` is or lies in, if it
+    // follows `presentation`.
+    static ScaledWindow *followingOf(QObject *object, const Presentation *presentation);
+
+    // Shows the window, full screen or at its zoom, and gives it the keyboard.
+    void bringUp();
+
+    // The zoom step the window is drawn at when it is not full screen: the
+    // program's, or the largest below it at which the window fits the
+    // available area of its screen.
+    int zoomShown() const;
+    bool fitsAt(int percent) const;
+
+    // A finger came down on `control`, one of this window's, or the window.
+    virtual void tapped(QWidget *control);
+
+    // The window's controls, with the scale they are drawn at now.
+    const layout::Sheet &sheet() const override { return m_sheet; }
+
+protected:
+    ScaledWindow(layout::Size clientArea, QWidget *parent = nullptr);
+
+    layout::Sheet &sheet() { return m_sheet; }
+    // How much of the table the window shows: its client area, and more for
+    // a window that can add to it.
+    virtual layout::Size tableSize() const { return m_clientArea; }
+    Presentation *presentation() const;
+    bool shownFullScreen() const;
+    // Lays the window out again, for a new zoom, full screen, or a table
+    // that has grown or shrunk.
+    void relayout();
+    // Just before the window is laid out again: what it shows may change.
+    virtual void aboutToLayOut();
+
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void keepOnScreen();
+
+    layout::Size m_clientArea;
+    layout::Sheet m_sheet;
+    QPointer<Presentation> m_presentation;
+    // Whether the window was last shown full screen.
+    bool m_fullScreen = false;
+};
