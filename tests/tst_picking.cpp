@@ -71,7 +71,7 @@ void doubleClick(QWidget *box, DoubleClick how)
         QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, centre);
         break;
     case DoubleClick::SecondPressInsideThePause:
-        QTimer::singleShot(100, box, [box, centre] {
+        later(100, box, [box, centre] {
             QTest::mouseDClick(box, Qt::LeftButton, Qt::NoModifier, centre);
             QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, centre);
         });
@@ -133,6 +133,7 @@ void tst_Picking::firstPickMovesTheNumber()
         return true;
     });
     clickPool(window, k);
+    QVERIFY(pausesOver());
 
     QVERIFY(look.looks() > 0);
     QCOMPARE(enabledDuring, QList<int>(enabledDuring.size(), 0));
@@ -145,9 +146,8 @@ void tst_Picking::firstPickMovesTheNumber()
     QCOMPARE(text(window, kSecondSlot), QString());
     QCOMPARE(poolTexts(window), expected);
     const Round &round = window->round();
-    QCOMPARE(round.pickCount(), 1);
+    QVERIFY(round.awaitsSecond());
     QCOMPARE(round.firstPick(), k);
-    QCOMPARE(round.secondPick(), 0);
     QCOMPARE(enabledPoolBoxes(window), 12);
     QCOMPARE(scoreBoard(window), kNoAnswerYet);
 }
@@ -184,19 +184,19 @@ void tst_Picking::clickDuringFirstPickLockIsLost()
         return false;
     });
     clickPool(window, picked);
+    QVERIFY(pausesOver());
     QVERIFY(clicked);
     QVERIFY(wasLocked);
 
     const Round &round = window->round();
     const QStringList expected = without(pool, {picked});
-    for (int wait : {0, 100}) {
-        QTest::qWait(wait);
+    for (int ms : {0, 100}) {
+        wait(ms);
         QCOMPARE(poolTexts(window), expected);
         QCOMPARE(text(window, kFirstSlot), pool[picked - 1]);
         QCOMPARE(text(window, kSecondSlot), QString());
-        QCOMPARE(round.pickCount(), 1);
+        QVERIFY(round.awaitsSecond());
         QCOMPARE(round.firstPick(), picked);
-        QCOMPARE(round.secondPick(), 0);
         QCOMPARE(enabledPoolBoxes(window), 12);
     }
 
@@ -204,8 +204,7 @@ void tst_Picking::clickDuringFirstPickLockIsLost()
     clickPool(window, next);
     QCOMPARE(text(window, kFirstSlot), pool[picked - 1]);
     QCOMPARE(text(window, kSecondSlot), pool[next - 1]);
-    QCOMPARE(round.secondPick(), next);
-    QCOMPARE(round.pickCount(), 0);
+    QVERIFY(!round.awaitsSecond());
     QCOMPARE(poolTexts(window), without(pool, {picked, next}));
 }
 
@@ -234,6 +233,7 @@ void tst_Picking::secondPickLocksThePoolUntilOk()
     QVERIFY(i);
     const QStringList pool = poolTexts(window);
     clickPool(window, i);
+    QVERIFY(poolUnlocked(window));
 
     WhilePausing look([] { return true; });
     clickPool(window, j);
@@ -245,9 +245,8 @@ void tst_Picking::secondPickLocksThePoolUntilOk()
         QCOMPARE(poolTexts(window), standing);
         QCOMPARE(text(window, kFirstSlot), pool[i - 1]);
         QCOMPARE(text(window, kSecondSlot), pool[j - 1]);
-        QCOMPARE(round.pickCount(), 0);
+        QVERIFY(!round.awaitsSecond());
         QCOMPARE(round.firstPick(), i);
-        QCOMPARE(round.secondPick(), j);
         QCOMPARE(enabledPoolBoxes(window), 0);
     };
     pairStands();
@@ -255,7 +254,7 @@ void tst_Picking::secondPickLocksThePoolUntilOk()
         return;
     for (int k : {anotherNumberBox(window, 0), i, j})
         clickPool(window, k);
-    QTest::qWait(100);
+    wait(100);
     QCOMPARE(look.looks(), 0);
     pairStands();
     if (QTest::currentTestFailed())
@@ -268,12 +267,13 @@ void tst_Picking::secondPickLocksThePoolUntilOk()
     if (hasAnswerBox(exercise))
         retype(window, QString::number(result(exercise, *poolValue(pool[i - 1]), *poolValue(pool[j - 1]))));
     click(window, kOk);
+    QVERIFY(pausesOver());
     QCOMPARE(scoreBoard(window), kRightFirst);
     QCOMPARE(enabledPoolBoxes(window), 12);
     QCOMPARE(poolTexts(window), standing);
     QCOMPARE(text(window, kFirstSlot), QString());
     QCOMPARE(text(window, kSecondSlot), QString());
-    QCOMPARE(round.pickCount(), 0);
+    QVERIFY(!round.awaitsSecond());
 }
 
 void tst_Picking::doubleClickIsOnePick_data()
@@ -299,8 +299,10 @@ void tst_Picking::doubleClickIsOnePick()
     const QStringList pool = poolTexts(window);
     constexpr int kFirst = 2;
     constexpr int kDoubleClicked = 7;
-    if (asSecondPick)
+    if (asSecondPick) {
         clickPool(window, kFirst);
+        QVERIFY(poolUnlocked(window));
+    }
 
     int pauses = 0;
     WhilePausing look([&] {
@@ -309,7 +311,7 @@ void tst_Picking::doubleClickIsOnePick()
     });
     doubleClick(control(window, poolName(kDoubleClicked)), how);
     QVERIFY(pausesOver());
-    QTest::qWait(50);
+    wait(50);
 
     const Round &round = window->round();
     if (asSecondPick) {
@@ -317,18 +319,16 @@ void tst_Picking::doubleClickIsOnePick()
         QCOMPARE(text(window, kFirstSlot), pool[kFirst - 1]);
         QCOMPARE(text(window, kSecondSlot), pool[kDoubleClicked - 1]);
         QCOMPARE(poolTexts(window), without(pool, {kFirst, kDoubleClicked}));
-        QCOMPARE(round.pickCount(), 0);
+        QVERIFY(!round.awaitsSecond());
         QCOMPARE(round.firstPick(), kFirst);
-        QCOMPARE(round.secondPick(), kDoubleClicked);
         QCOMPARE(enabledPoolBoxes(window), 0);
     } else {
         QCOMPARE(pauses, 1);
         QCOMPARE(text(window, kFirstSlot), pool[kDoubleClicked - 1]);
         QCOMPARE(text(window, kSecondSlot), QString());
         QCOMPARE(poolTexts(window), without(pool, {kDoubleClicked}));
-        QCOMPARE(round.pickCount(), 1);
+        QVERIFY(round.awaitsSecond());
         QCOMPARE(round.firstPick(), kDoubleClicked);
-        QCOMPARE(round.secondPick(), 0);
         QCOMPARE(enabledPoolBoxes(window), 12);
     }
 }
@@ -347,13 +347,13 @@ void tst_Picking::pauseNeverEndsEarly_data()
 
 // However many events come in, each is handled at once inside the pause and
 // the pause still lasts its full time: one pause after a first pick, two
-// for an answer.
+// for an answer. On the program's own clock, in real time.
 void tst_Picking::pauseNeverEndsEarly()
 {
     QFETCH(bool, ok);
     QFETCH(bool, busy);
     QFETCH(qint64, atLeastMs);
-    Run run;
+    Run run(Pace::Real);
     ExerciseWindow *window = run.open(Exercise::Concordi);
     QVERIFY(window);
     if (ok)
@@ -378,6 +378,7 @@ void tst_Picking::pauseNeverEndsEarly()
         click(window, kOk);
     else
         clickPool(window, 1);
+    QVERIFY(pausesOver());
     const qint64 elapsedNs = clock.nsecsElapsed();
     storm.stop();
 
@@ -397,7 +398,7 @@ void tst_Picking::pauseNeverEndsEarly()
 void tst_Picking::pauseDoesNotSpin()
 {
     constexpr int kAnswers = 4;
-    Run run;
+    Run run(Pace::Real);
     ExerciseWindow *window = run.open(Exercise::Concordi);
     QVERIFY(window);
 

@@ -307,9 +307,8 @@ void tst_Windows::firstShowing()
     QCOMPARE(frame->title(), u"Esito"_s);
     QVERIFY(!frame->isEnabled());
     const Round &round = window->round();
-    QCOMPARE(round.pickCount(), 0);
+    QVERIFY(!round.awaitsSecond());
     QCOMPARE(round.firstPick(), 0);
-    QCOMPARE(round.secondPick(), 0);
     QCOMPARE(round.score().right, 0u);
     QCOMPARE(round.score().wrong, 0);
 }

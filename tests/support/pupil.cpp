@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -184,7 +185,35 @@ bool pausesOver()
     Run *run = Run::current();
     if (ManualClock *clock = run ? run->movedClock() : nullptr)
         return clock->runOut(std::chrono::seconds(60)) && pausesRunning() == 0;
-    return QTest::qWaitFor([] { return pausesRunning() == 0; }, 60000);
+    // In real time, an event loop of the test's own waits as the program's
+    // would, asleep between events: a pause that spun would show in the
+    // processor time.
+    if (pausesRunning() == 0)
+        return true;
+    QEventLoop loop;
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&loop] {
+        if (pausesRunning() == 0)
+            loop.quit();
+    });
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    look.start();
+    limit.start(60000);
+    loop.exec();
+    return pausesRunning() == 0;
+}
+
+bool poolUnlocked(const QWidget *window)
+{
+    for (int waited = 0; waited < 60000; waited += 5) {
+        if (enabledPoolBoxes(window) > 0)
+            return true;
+        wait(5);
+    }
+    return enabledPoolBoxes(window) > 0;
 }
 
 WhilePausing::WhilePausing(std::function<bool()> look) : m_look(std::move(look))
@@ -328,6 +357,10 @@ Pair preparePair(ExerciseWindow *window, Exercise exercise, bool right)
         return {};
     const Pair pair{i, j, poolValueAt(window, i), poolValueAt(window, j)};
     clickPool(window, i);
+    if (!poolUnlocked(window)) {
+        QTest::qFail("the first pick's pause did not end", __FILE__, __LINE__);
+        return {};
+    }
     clickPool(window, j);
     if (exercise == Exercise::Confronto)
         click(window, symbolButton(right ? trueSymbol(pair.a, pair.b) : falseSymbol(pair.a, pair.b)));

@@ -66,7 +66,9 @@ int poolNumbers(const QWidget *window);
 std::optional<int> poolValue(const QString &text);
 int poolValueAt(const QWidget *window, int k);
 
-// A real left click in the middle of a widget, as the mouse gives it.
+// A real left click in the middle of a widget, as the mouse gives it. Like
+// every action of a pupil's here it returns at once: a pause it starts is
+// still running then.
 void click(QWidget *widget);
 void click(const QWidget *window, const QString &name);
 void clickPool(const QWidget *window, int k);
@@ -100,6 +102,9 @@ bool inAPause(const ExerciseWindow *window);
 int pausesRunning();
 // Lets the pauses run out; false if they have not within 60 s.
 [[nodiscard]] bool pausesOver();
+// Lets time pass until the window's pool takes clicks again, as a pupil
+// waits for a first pick's pause to end; false if it has not within 60 s.
+[[nodiscard]] bool poolUnlocked(const QWidget *window);
 
 // Looks at the windows every few milliseconds while a pause runs, from now
 // until `look` returns false or this goes out of scope. What a pupil does
@@ -160,8 +165,9 @@ struct Pair {
     int b = 0;
     explicit operator bool() const { return first != 0; }
 };
-// Picks a pair whose answer in this exercise is right or wrong as asked, and
-// gives that answer (the symbol, or the typed result) without pressing "Ok".
+// Picks a pair whose answer in this exercise is right or wrong as asked,
+// waiting out the first pick's pause in between, and gives that answer (the
+// symbol, or the typed result) without pressing "Ok".
 // In concordi and discordi the pair itself decides; a wrong typed result is
 // the right one plus 1.
 Pair preparePair(ExerciseWindow *window, Exercise exercise, bool right);
