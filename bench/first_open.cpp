@@ -17,6 +17,7 @@
 #include "app/application.h"
 #include "app/exercise_list.h"
 #include "app/window_registry.h"
+#include "core/steady_clock.h"
 #include "bench/painted.h"
 
 #include <QAbstractButton>
@@ -78,7 +79,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     setUpApplication();
-    WindowRegistry windows;
+    pausing::SteadyClock clock;
+    WindowRegistry windows(clock);
     windows.showStartMenu();
     bench::settle(200);
 

@@ -14,6 +14,7 @@
 #include "app/application.h"
 #include "app/exercise_list.h"
 #include "app/window_registry.h"
+#include "core/steady_clock.h"
 #include "bench/painted.h"
 #include "board/presentation.h"
 
@@ -61,7 +62,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     setUpApplication();
-    WindowRegistry windows;
+    pausing::SteadyClock clock;
+    WindowRegistry windows(clock);
     windows.showStartMenu();
     bench::settle();
     QWidget *menu = nullptr;

@@ -7,6 +7,7 @@
 // answers a reader relies on; and, for the record, that Qt's own interface
 // for a line edit does hang on this Qt.
 
+#include "access/access.h"
 #include "access/accessible_box.h"
 #include "kit/pool_box.h"
 #include "kit/text_box.h"
@@ -512,7 +513,7 @@ void tst_AccessibleText::whatAReaderMeetsInAWindow()
     // score: in concordi, two numbers of the same sign are right.
     const bool sameSign = pupil::text(window, pupil::kFirstSlot).left(1) == pupil::text(window, pupil::kSecondSlot).left(1);
     QString named;
-    QTimer::singleShot(100, window, [&] { named = banner->text(QAccessible::Name); });
+    pupil::later(100, window, [&] { named = banner->text(QAccessible::Name); });
     pupil::click(window, pupil::kOk);
     QVERIFY(pupil::pausesOver());
     QCOMPARE(named, sameSign ? u"ESATTO!! Esatte 1, errate 0, 100 per cento"_s

@@ -11,7 +11,6 @@
 #include "numeri_facts.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 using namespace pupil;
 using namespace Qt::Literals::StringLiterals;
@@ -99,6 +98,7 @@ void tst_Answers::eachPickSelectsTheAnswer()
     click(window, kAncora);
     QCOMPARE(focusName(), kAncora);
     clickPool(window, 1);
+    QVERIFY(poolUnlocked(window));
     QCOMPARE(focusName(), kText20);
     QCOMPARE(answer->selectedText(), u"12"_s);
     type(u"7"_s);
@@ -169,10 +169,12 @@ void tst_Answers::typedAnswerJudged()
     const QString answer = typed(form, result(exercise, poolValueAt(window, i), poolValueAt(window, j)));
 
     clickPool(window, i);
+    QVERIFY(poolUnlocked(window));
     clickPool(window, j);
     type(answer);
     QCOMPARE(text(window, kText20), answer);
     click(window, kOk);
+    QVERIFY(pausesOver());
 
     QCOMPARE(scoreBoard(window), right ? kRightFirst : kWrongFirst);
     QCOMPARE(text(window, kFirstSlot), right ? QString() : pool[i - 1]);
@@ -205,9 +207,11 @@ void tst_Answers::orderOfPicking()
     QVERIFY(i);
     const QString answer = QString::number(result(exercise, poolValueAt(window, i), poolValueAt(window, j)));
     clickPool(window, reversed ? j : i);
+    QVERIFY(poolUnlocked(window));
     clickPool(window, reversed ? i : j);
     type(answer);
     click(window, kOk);
+    QVERIFY(pausesOver());
     QCOMPARE(scoreBoard(window), right ? kRightFirst : kWrongFirst);
 }
 
@@ -237,11 +241,13 @@ void tst_Answers::blankAnswerIsNeverRight()
     const auto [i, j] = dealUntil(window, [=](int a, int b) { return result(exercise, a, b) == 0; });
     QVERIFY(i);
     clickPool(window, i);
+    QVERIFY(poolUnlocked(window));
     clickPool(window, j);
     if (!answer.isEmpty())
         type(answer);
     QCOMPARE(text(window, kText20), answer);
     click(window, kOk);
+    QVERIFY(pausesOver());
     QCOMPARE(scoreBoard(window), right ? kRightFirst : kWrongFirst);
     QCOMPARE(text(window, kText20), right ? QString() : answer);
 }
@@ -259,9 +265,11 @@ void tst_Answers::wrongAnswerStaysForACorrection()
     const int v = result(exercise, poolValueAt(window, 3), poolValueAt(window, 10));
     const QString wrong = QString::number(v - 1);
     clickPool(window, 3);
+    QVERIFY(poolUnlocked(window));
     clickPool(window, 10);
     type(wrong);
     click(window, kOk);
+    QVERIFY(pausesOver());
 
     QCOMPARE(scoreBoard(window), kWrongFirst);
     QCOMPARE(text(window, kFirstSlot), pool[2]);
@@ -274,6 +282,7 @@ void tst_Answers::wrongAnswerStaysForACorrection()
     type(QString::number(v));
     QCOMPARE(text(window, kText20), QString::number(v));
     click(window, kOk);
+    QVERIFY(pausesOver());
     QCOMPARE(scoreBoard(window), kWrongThenRight);
     QCOMPARE(text(window, kFirstSlot), QString());
     QCOMPARE(text(window, kSecondSlot), QString());
@@ -295,12 +304,15 @@ void tst_Answers::newPairAfterAWrongAnswer()
     const QStringList pool = poolTexts(window);
     const QString wrong = QString::number(result(exercise, poolValueAt(window, 1), poolValueAt(window, 2)) + 1);
     clickPool(window, 1);
+    QVERIFY(poolUnlocked(window));
     clickPool(window, 2);
     type(wrong);
     click(window, kOk);
+    QVERIFY(pausesOver());
     QCOMPARE(scoreBoard(window), kWrongFirst);
 
     clickPool(window, 11);
+    QVERIFY(poolUnlocked(window));
     QStringList expected = pool;
     expected[10].clear();
     QCOMPARE(poolTexts(window), expected);
@@ -317,6 +329,7 @@ void tst_Answers::newPairAfterAWrongAnswer()
     type(v);
     QCOMPARE(text(window, kText20), v);
     click(window, kOk);
+    QVERIFY(pausesOver());
     QCOMPARE(scoreBoard(window), kWrongThenRight);
     QCOMPARE(poolTexts(window), expected);
 }
@@ -348,11 +361,11 @@ void tst_Answers::typingDuringThePauses()
 
     QStringList typedInPauses;
     QList<int> enabledPoolBoxesThen;
-    QElapsedTimer sinceOk;
+    qint64 okAt = 0;
     WhilePausing pupilTypes([&] {
         // Looks run only while a pause runs; the second pause begins one
         // pause after "Ok".
-        const bool second = typedInPauses.size() == 1 && sinceOk.elapsed() > facts::kPauseMs * 3 / 2;
+        const bool second = typedInPauses.size() == 1 && elapsedMs() - okAt > facts::kPauseMs * 3 / 2;
         if (typedInPauses.isEmpty() || second) {
             type(typedInPauses.isEmpty() ? u"77"_s : u"8"_s);
             typedInPauses << text(window, kText20);
@@ -360,7 +373,7 @@ void tst_Answers::typingDuringThePauses()
         }
         return typedInPauses.size() < 2;
     });
-    sinceOk.start();
+    okAt = elapsedMs();
     click(window, kOk);
     QVERIFY(pausesOver());
 

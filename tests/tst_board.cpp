@@ -394,11 +394,10 @@ void tst_Board::zoomDuringAPause()
         bannerDuring << (box(window, kBanner)->isVisible() ? text(window, kBanner) : u"hidden"_s);
         return true;
     });
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 started = elapsedMs();
     click(window, kOk);
     QVERIFY(pausesOver());
-    QVERIFY(clock.elapsed() >= 2 * facts::kPauseMs);
+    QVERIFY(elapsedMs() - started >= 2 * facts::kPauseMs);
     QVERIFY(zoomDuring.size() > 1);
     QCOMPARE(zoomDuring.last(), largestFitting(clientTwips(Exercise::Concordi), 125));
     QCOMPARE(bannerDuring, QStringList(bannerDuring.size(), u"ESATTO!!"_s));
@@ -577,8 +576,8 @@ void tst_Board::taps()
     QVERIFY(run.menu()->isVisible());
 }
 
-// A tap on Ok inside a pause runs inside it, as a click does; a finger that
-// slides off a button before it lifts presses nothing.
+// A tap on Ancora inside Ok's pause runs inside it, as a click does; a
+// finger that slides off a button before it lifts presses nothing.
 void tst_Board::tapsDuringAPause()
 {
     Run run;

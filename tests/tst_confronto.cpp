@@ -108,6 +108,7 @@ void tst_Confronto::symbolJudgedAgainstThePair()
     const QStringList pool = poolTexts(window);
 
     clickPool(window, i);
+    QVERIFY(poolUnlocked(window));
     clickPool(window, j);
     QCOMPARE(text(window, kFirstSlot), pool[i - 1]);
     QCOMPARE(text(window, kSecondSlot), pool[j - 1]);
@@ -115,6 +116,7 @@ void tst_Confronto::symbolJudgedAgainstThePair()
         click(window, symbolButton(symbol));
     QCOMPARE(text(window, kText20), symbol);
     click(window, kOk);
+    QVERIFY(pausesOver());
 
     QCOMPARE(scoreBoard(window), right ? kRightFirst : kWrongFirst);
     QStringList expected = pool;
@@ -141,16 +143,20 @@ void tst_Confronto::orderOfPickingDecides()
     const QStringList pool = poolTexts(window);
 
     clickPool(window, large);
+    QVERIFY(poolUnlocked(window));
     clickPool(window, small);
     click(window, symbolButton(u">"_s));
     click(window, kOk);
+    QVERIFY(pausesOver());
     QCOMPARE(scoreBoard(window), kWrongFirst);
     QCOMPARE(poolTexts(window), pool);
 
     clickPool(window, small);
+    QVERIFY(poolUnlocked(window));
     clickPool(window, large);
     click(window, symbolButton(u">"_s));
     click(window, kOk);
+    QVERIFY(pausesOver());
     QCOMPARE(scoreBoard(window), (QStringList{u"1"_s, u"1"_s, u"50"_s, u"50"_s}));
     QStringList usedUp = pool;
     usedUp[small - 1] = usedUp[large - 1] = QString();
@@ -168,6 +174,7 @@ void tst_Confronto::aChoiceDisablesTheSymbolButtons()
     const auto [i, j] = dealUntil(window, [](int a, int b) { return a > b; });
     QVERIFY(i);
     clickPool(window, i);
+    QVERIFY(poolUnlocked(window));
     clickPool(window, j);
     QCOMPARE(usableSymbols(window), u"><="_s);
 
@@ -179,6 +186,7 @@ void tst_Confronto::aChoiceDisablesTheSymbolButtons()
     QCOMPARE(text(window, kText20), u">"_s);
 
     click(window, kOk);
+    QVERIFY(pausesOver());
     QCOMPARE(scoreBoard(window), kRightFirst);
     QCOMPARE(usableSymbols(window), u"><="_s);
     QCOMPARE(text(window, kText20), QString());
@@ -202,6 +210,7 @@ void tst_Confronto::firstPickPauseUnlocksASymbolChosenInIt()
         return false;
     });
     clickPool(window, i);
+    QVERIFY(poolUnlocked(window));
     QCOMPARE(usableInPause, QString());
     QCOMPARE(usableSymbols(window), u"><="_s);
     QCOMPARE(text(window, kText20), u"<"_s);
@@ -214,6 +223,7 @@ void tst_Confronto::firstPickPauseUnlocksASymbolChosenInIt()
     QCOMPARE(text(window, kText20), u">"_s);
 
     click(window, kOk);
+    QVERIFY(pausesOver());
     QCOMPARE(scoreBoard(window), kRightFirst);
     QCOMPARE(usableSymbols(window), u"><="_s);
 }
@@ -236,10 +246,12 @@ void tst_Confronto::ancoraKeepsTheSymbol()
     QVERIFY(i);
     QCOMPARE(text(window, kText20), u"="_s);
     clickPool(window, i);
+    QVERIFY(poolUnlocked(window));
     QCOMPARE(usableSymbols(window), u"><="_s);
     QCOMPARE(text(window, kText20), u"="_s);
     clickPool(window, j);
     click(window, kOk);
+    QVERIFY(pausesOver());
     QCOMPARE(scoreBoard(window), kRightFirst);
 }
 
@@ -268,6 +280,7 @@ void tst_Confronto::stepsOfOkSeenFromThePauses()
     const int b = poolValueAt(window, j);
     const QString symbol = right ? trueSymbol(a, b) : falseSymbol(a, b);
     clickPool(window, i);
+    QVERIFY(poolUnlocked(window));
     clickPool(window, j);
     click(window, symbolButton(symbol));
 

@@ -3,7 +3,9 @@
 
 // How the program ends: closing the start menu through its frame leaves the
 // event loop with status 0, even while a hidden exercise window is still
-// inside a pause. The program's own event loop runs here, as in main().
+// inside a pause, and what still waits in that pause does not run on. The
+// program's own event loop runs here, as in main(); the pause's time passes
+// on the run's clock, moved from inside that loop.
 
 #include "support/pupil.h"
 
@@ -32,24 +34,26 @@ void tst_Ending::closingTheMenuWhileAHiddenWindowPauses()
     bool menuClosed = false;
     int pausing = 0;
     QTimer::singleShot(0, window, [&] {
-        QTimer::singleShot(100, window, [&] {
+        later(100, window, [&] {
             run.backToMenu(window);
             hidden = window->isHidden();
             pausing = pausesRunning();
             menuClosed = run.menu()->close();
         });
         click(window, kOk);
+        wait(100);
     });
     const int status = QApplication::exec();
 
     QCOMPARE(status, 0);
     QVERIFY(hidden);
-    QCOMPARE(pausing, 2); // the program's loop and the answer's pause
+    QCOMPARE(pausing, 1); // the answer's, in the hidden window
     QVERIFY(menuClosed);
     QCOMPARE(visibleWindows(), QList<QWidget *>{});
-    // The interrupted answer ran to its end on the hidden window.
-    QCOMPARE(scoreBoard(window), kRightFirst);
-    QVERIFY(box(window, kBanner)->isHidden());
+    // The program ended inside the answer's first pause: the hidden window
+    // still holds its banner and the new count, without the percentages.
+    QCOMPARE(scoreBoard(window), (QStringList{u"1"_s, QString(), QString(), QString()}));
+    QVERIFY(!box(window, kBanner)->isHidden());
 }
 
 QTEST_MAIN(tst_Ending)

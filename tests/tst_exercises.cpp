@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What every exercise's "Ok" does, once for all five windows: each test is
-// one table keyed by exercise, driven by real clicks and real pauses.
+// one table keyed by exercise, driven by real clicks, the pauses on the
+// run's clock.
 
 #include "support/pupil.h"
 
@@ -82,6 +83,7 @@ void tst_Exercises::okWithoutAWholePairDoesNothing()
     if (picks == 1) {
         const int k = otherNumberBox(window, {});
         clickPool(window, k);
+        QVERIFY(pausesOver());
         if (exercise == Exercise::Confronto)
             click(window, u"Command6"_s);
         if (hasAnswerBox(exercise))
@@ -96,7 +98,7 @@ void tst_Exercises::okWithoutAWholePairDoesNothing()
         QCOMPARE(everything(window), before);
         QCOMPARE(describeFocus(), kOk);
     }
-    QTest::qWait(50);
+    wait(50);
     QCOMPARE(look.looks(), 0);
     QCOMPARE(everything(window), before);
     QCOMPARE(scoreBoard(window), afterAnAnswer ? kRightFirst : kNoAnswerYet);
@@ -167,9 +169,8 @@ void tst_Exercises::anAnswer()
     QCOMPARE(scoreBoard(window), right ? kRightFirst : kWrongFirst);
     QCOMPARE(enabledPoolBoxes(window), 12);
     const Round &round = window->round();
-    QCOMPARE(round.pickCount(), 0);
+    QVERIFY(!round.awaitsSecond());
     QCOMPARE(round.firstPick(), pair.first);
-    QCOMPARE(round.secondPick(), pair.second);
 
     if (right) {
         // Used up: the pair's boxes stay empty until "Ancora".
@@ -228,8 +229,10 @@ void tst_Exercises::signRule()
     const auto [i, j] = dealUntil(window, [&](int a, int b) { return a * firstSign > 0 && b * secondSign > 0; });
     QVERIFY(i);
     clickPool(window, i);
+    QVERIFY(poolUnlocked(window));
     clickPool(window, j);
     click(window, kOk);
+    QVERIFY(pausesOver());
     QCOMPARE(scoreBoard(window), right ? kRightFirst : kWrongFirst);
 }
 
@@ -260,13 +263,14 @@ void tst_Exercises::clickOnAnEmptiedBoxPicksNothing()
     } else {
         emptied = 5;
         clickPool(window, emptied);
+        QVERIFY(pausesOver());
     }
     QCOMPARE(text(window, poolName(emptied)), QString());
     const QStringList before = everything(window);
 
     WhilePausing look([] { return false; });
     clickPool(window, emptied);
-    QTest::qWait(50);
+    wait(50);
     QCOMPARE(look.looks(), 0);
     QCOMPARE(everything(window), before);
     QCOMPARE(enabledPoolBoxes(window), 12);
@@ -316,12 +320,13 @@ void tst_Exercises::ancoraWhileAPairIsBuiltOrJudged()
         // Dealt inside the pause, the new row waits for the pick's unlocking.
         int enabledAfterTheDeal = -1;
         if (when == AncoraAt::InsideFirstPickPause) {
-            QTimer::singleShot(100, window, [&] {
+            later(100, window, [&] {
                 click(window, kAncora);
                 enabledAfterTheDeal = enabledPoolBoxes(window);
             });
         }
         clickPool(window, 3);
+        QVERIFY(pausesOver());
         const QString firstText = text(window, kFirstSlot);
         if (when == AncoraAt::AfterFirstPick)
             click(window, kAncora);
@@ -331,14 +336,14 @@ void tst_Exercises::ancoraWhileAPairIsBuiltOrJudged()
         QCOMPARE(poolNumbers(window), 12);
         QVERIFY(dealt != before);
         QCOMPARE(text(window, kFirstSlot), firstText);
-        QCOMPARE(round.pickCount(), 1);
+        QVERIFY(round.awaitsSecond());
         QCOMPARE(enabledPoolBoxes(window), 12);
         // The box the first number came from can be picked again: it goes
         // into the second slot.
         clickPool(window, 3);
         QCOMPARE(text(window, kFirstSlot), firstText);
         QCOMPARE(text(window, kSecondSlot), dealt[2]);
-        QCOMPARE(round.pickCount(), 0);
+        QVERIFY(!round.awaitsSecond());
         QCOMPARE(enabledPoolBoxes(window), 0);
         return;
     }
@@ -357,7 +362,7 @@ void tst_Exercises::ancoraWhileAPairIsBuiltOrJudged()
         QCOMPARE(enabledPoolBoxes(window), 0); // still locked: the new numbers wait for "Ok"
         click(window, kOk);
     } else {
-        QTimer::singleShot(100, window, [&] {
+        later(100, window, [&] {
             click(window, kAncora);
             dealt = poolTexts(window);
         });
@@ -397,6 +402,7 @@ void tst_Exercises::menuAndBackKeepsEverything()
 
     if (!duringAnAnswer) {
         clickPool(window, otherNumberBox(window, {}));
+        QVERIFY(pausesOver());
         if (exercise == Exercise::Confronto)
             click(window, u"Command4"_s);
         if (hasAnswerBox(exercise))
@@ -414,7 +420,7 @@ void tst_Exercises::menuAndBackKeepsEverything()
     QVERIFY(pair);
     bool hiddenAtOnce = false;
     int pausing = 0;
-    QTimer::singleShot(100, window, [&] {
+    later(100, window, [&] {
         run.backToMenu(window);
         hiddenAtOnce = window->isHidden() && run.menu()->isVisible();
         pausing = pausesRunning();

@@ -147,7 +147,7 @@ void tst_Keyboard::spaceOnAnEmptiedBoxPicksNothing()
     const QStringList afterOne = everything(window);
     QVERIFY(tabTo(window, poolName(4)));
     press(Qt::Key_Space);
-    QTest::qWait(50);
+    wait(50);
     QCOMPARE(everything(window), afterOne);
 }
 

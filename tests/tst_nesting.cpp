@@ -9,10 +9,10 @@
 
 #include "support/pupil.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <chrono>
 
 using namespace pupil;
 using namespace Qt::Literals::StringLiterals;
@@ -36,21 +36,22 @@ const QStringList kSymbols{u">"_s, u"<"_s, u"="_s};
 // Where a timer looks at the pause it was started in.
 constexpr int kInsideMs = 50;
 
-// The deepest number of pauses running at once, looked at every millisecond.
+// The deepest number of pauses running at once, looked at every millisecond
+// of the run's clock.
 class DepthWatch
 {
 public:
-    DepthWatch()
+    explicit DepthWatch(Run &run) : m_clock(run.movedClock())
     {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { m_deepest = std::max(m_deepest, pausesRunning()); });
-        m_timer.start();
+        m_look = m_clock->lookEvery(std::chrono::milliseconds(1),
+                                    [this] { m_deepest = std::max(m_deepest, pausesRunning()); });
     }
+    ~DepthWatch() { m_clock->stopLooking(m_look); }
     int deepest() const { return m_deepest; }
 
 private:
-    QTimer m_timer;
+    ManualClock *m_clock;
+    int m_look = 0;
     int m_deepest = 0;
 };
 
@@ -58,8 +59,10 @@ private:
 enum class Held { InAnAnswer, InAFirstPick };
 
 // Opens the exercises one inside the other: in each window a pause starts,
-// and a timer inside it presses "Menu", opens the next exercise from the
-// start menu and starts a pause there. `deepest` runs inside the last one.
+// and 50 ms into it the pupil presses "Menu", opens the next exercise from
+// the start menu and starts a pause there. `deepest` runs inside the last
+// one. Held in answers, each window has its pair ready beforehand: picking
+// it takes a pause of its own, longer than the 50 ms.
 class Nest
 {
 public:
@@ -71,6 +74,14 @@ public:
     // Returns when the deepest has run and every pause is over.
     void run()
     {
+        if (m_held == Held::InAnAnswer) {
+            for (Exercise exercise : m_exercises) {
+                ExerciseWindow *window = m_run.open(exercise);
+                if (!window || !preparePair(window, exercise, true))
+                    return;
+                m_run.backToMenu(window);
+            }
+        }
         level(0);
         if (!pausesOver())
             QTest::qFail("the nested pauses did not end", __FILE__, __LINE__);
@@ -88,9 +99,7 @@ private:
         ExerciseWindow *window = m_run.open(exercise);
         if (!window)
             return;
-        if (m_held == Held::InAnAnswer && !preparePair(window, exercise, true))
-            return;
-        QTimer::singleShot(kInsideMs, window, [this, index, window] {
+        later(kInsideMs, window, [this, index, window] {
             depths << pausesRunning();
             frames << reinterpret_cast<quintptr>(__builtin_frame_address(0));
             if (index + 1 < m_exercises.size()) {
@@ -179,7 +188,7 @@ void tst_Nesting::onePausePerWindow()
 {
     QFETCH(Held, held);
     Run run;
-    DepthWatch watch;
+    DepthWatch watch(run);
     QStringList clickedEnabled;
     QMap<Exercise, int> unlockedPoolBoxes;
     Nest nest(run, held, [&] {
@@ -227,10 +236,10 @@ void tst_Nesting::onePausePerWindow()
         const Round &round = window->round();
         if (held == Held::InAnAnswer) {
             QCOMPARE(scoreBoard(window), kRightFirst);
-            QCOMPARE(round.pickCount(), 0);
+            QVERIFY(!round.awaitsSecond());
         } else {
             QCOMPARE(scoreBoard(window), kNoAnswerYet);
-            QCOMPARE(round.pickCount(), 1);
+            QVERIFY(round.awaitsSecond());
             QVERIFY(!text(window, kFirstSlot).isEmpty());
             QCOMPARE(text(window, kSecondSlot), QString());
         }
@@ -238,22 +247,22 @@ void tst_Nesting::onePausePerWindow()
     QCOMPARE(visibleWindows(), QList<QWidget *>{run.menu()});
 }
 
-// The stack that one level of nesting takes: where a timer's frame stands
+// The stack that one level of nesting takes: where a pupil's click stands
 // one pause deep and five pauses deep, read from here, not from the program.
+// A pause keeps nothing on the stack while it waits, so a level costs none.
 void tst_Nesting::stackPerLevel()
 {
-    constexpr quintptr kBound = 64 * 1024;
+    constexpr qint64 kBound = 64 * 1024;
     Run run;
     Nest nest(run, Held::InAnAnswer, [] {});
     nest.run();
     QCOMPARE(nest.depths, oneLevelPerWindow());
     QCOMPARE(nest.frames.size(), allExercises().size());
-    // The stack grows down.
-    QVERIFY(nest.frames.first() > nest.frames.last());
-    const quintptr perLevel = (nest.frames.first() - nest.frames.last()) / quintptr(nest.frames.size() - 1);
-    qInfo("stack: %llu bytes from one pause deep to five, %llu bytes a level",
-          static_cast<unsigned long long>(nest.frames.first() - nest.frames.last()),
-          static_cast<unsigned long long>(perLevel));
+    // The stack grows down: a deeper frame has a lower address.
+    const qint64 grown = static_cast<qint64>(nest.frames.first()) - static_cast<qint64>(nest.frames.last());
+    const qint64 perLevel = grown / (nest.frames.size() - 1);
+    qInfo("stack: %lld bytes from one pause deep to five, %lld bytes a level", static_cast<long long>(grown),
+          static_cast<long long>(perLevel));
     QVERIFY2(perLevel < kBound, qPrintable(u"%1 bytes a level"_s.arg(perLevel)));
 }
 
@@ -309,7 +318,7 @@ void tst_Nesting::hammer()
         const auto rolled = static_cast<int>(random.bounded(100));
         const auto k = static_cast<int>(random.bounded(1, ExerciseWindow::kPoolSize + 1));
         const auto pick = static_cast<int>(random.bounded(1000));
-        QTimer::singleShot(i * kSpacingMs, &clicks, [&, rolled, k, pick] {
+        later(i * kSpacingMs, &clicks, [&, rolled, k, pick] {
             ++fired;
             if (pausesRunning() > 0) {
                 ++insidePauses;
@@ -360,9 +369,9 @@ void tst_Nesting::hammer()
             }
         });
     }
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(QTest::qWaitFor([&] { return fired == kClicks; }, 120000));
+    const qint64 start = elapsedMs();
+    wait(kClicks * kSpacingMs);
+    QCOMPARE(fired, kClicks);
     QVERIFY(pausesOver());
     lookAtAll("at the end");
 
@@ -376,7 +385,7 @@ void tst_Nesting::hammer()
     qInfo("answers: %s", qPrintable(perWindow.join(u", "_s)));
     qInfo("%d clicks over %.1f s, %d of them inside pauses, %d answers judged in %lld windows; all over after %.1f s",
           kClicks, kClicks * kSpacingMs / 1000.0, insidePauses, judged, static_cast<long long>(windows.size()),
-          static_cast<double>(clock.elapsed()) / 1000);
+          static_cast<double>(elapsedMs() - start) / 1000);
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
     QVERIFY2(insidePauses * 4 > kClicks, qPrintable(u"only %1 clicks inside pauses"_s.arg(insidePauses)));

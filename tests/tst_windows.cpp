@@ -703,6 +703,7 @@ void tst_Windows::disabledBoxesStayReadable()
     ExerciseWindow *window = run.open(exercise);
     QVERIFY(window);
     clickPool(window, 1);
+    QVERIFY(poolUnlocked(window));
     clickPool(window, 2);
     QStringList boxes{kFirstSlot, kSecondSlot};
     if (exercise == Exercise::Confronto) {

@@ -148,6 +148,13 @@ class Session:
                 return
         raise Fault(f"'{accessible.name}' has no Press action, only {names}")
 
+    def pick(self, box):
+        """Presses a pool box once the pool takes picks again, as a pupil who
+        hears the last pick confirmed waits for the pause after it."""
+        self.wait_for(f"'{box.name}' to take a pick",
+                      lambda: box.getState().contains(pyatspi.STATE_SENSITIVE))
+        self.press(box)
+
 
 class Heard:
     """One event as a reader hears it: what, from what role, and the text of
@@ -417,7 +424,7 @@ def a_pool_box_is_pressed_to_pick_it(s):
     window = s.window(SOMMA)
     box = s.control(window, "Numero 1")
     number = text_of(box)
-    s.press(box)
+    s.pick(box)
     first = s.control(window, "Primo numero")
     s.wait_for(lambda: f"'{number}' in the first slot (it reads '{text_of(first)}')",
                lambda: text_of(first) == number and text_of(box) == "")
@@ -437,7 +444,7 @@ def judge(s, window, log, pick, answer_for, outcome):
     "Ok": the banner must show, as a notification, with the outcome, named
     by the outcome and the score."""
     box = s.control(window, pick)
-    s.press(box)
+    s.pick(box)
     second = s.control(window, "Secondo numero")
     s.wait_for(f"'{pick}' in the second slot", lambda: text_of(second) != "")
     values = [int(text_of(s.control(window, slot)).replace(" ", "")) for slot in ("Primo numero", "Secondo numero")]
@@ -465,7 +472,7 @@ def every_judgement_is_a_notification(s):
         raise Fault(f"'{SOMMA}' has {len(banners)} notifications, not the one banner")
     with EventLog(s, "object:state-changed:showing") as log:
         judge(s, window, log, "Numero 2", lambda a, b: str(a + b), "ESATTO!!")
-        s.press(s.control(window, "Numero 3"))
+        s.pick(s.control(window, "Numero 3"))
         s.wait_for("the third number picked", lambda: text_of(s.control(window, "Numero 3")) == "")
         judge(s, window, log, "Numero 4", lambda a, b: str(a + b + 1), "ERRATO!!")
     print(f"    heard: {[h for h in log.details if h.role == pyatspi.ROLE_NOTIFICATION]}")
@@ -524,7 +531,7 @@ def changes_are_told_with_their_text(s):
             focus = focused_in(s, window)
             if focus is None:
                 raise Fault(f"nothing has the focus in '{SOMMA}' before a pick")
-            s.press(box)
+            s.pick(box)
             wait_told("a pick", focus.name, f"{number}, {slot}")
         for control in ("Risposta", "Ok"):
             wait_told("the pair", control, f"{a} più {b}")

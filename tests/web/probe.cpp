@@ -8,16 +8,21 @@
 // it shows, whether it is enabled and where it is, in the page's CSS pixels
 // from the top left of the program's canvas. It only reads; every click and
 // key still comes from the browser. A context menu also lists the texts of
-// its entries. It also tells how deep the event loops run now and the
-// deepest they have run since globalThis.numeriProbeResetDepth() (each
-// pause is a loop nested in the one it came in), so that a check can tell
-// how many pauses nested.
+// its entries. It also tells how many pauses run now, one inside the
+// other (a window is in a pause while its banner shows an outcome, or while
+// its pool is locked with a first number waiting: one at most in each), the
+// most that ran since globalThis.numeriProbeResetDepth(), and how long the
+// pauses took to end once the innermost of them had, so that a check can
+// tell how deep the pauses nested and how fast they unwound. The page's
+// console tells each press and touch that came while a pause ran.
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,9 +32,8 @@
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QPalette>
+#include <QTimer>
 #include <QWidget>
-
-#include <QtCore/private/qthread_p.h>
 
 #include <emscripten.h>
 
@@ -38,20 +42,83 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+Q_LOGGING_CATEGORY(lcProbe, "numeri.probe")
+
 namespace {
 
-int loopLevel()
+bool shown(const QWidget *window, const char *name)
 {
-    return QThreadData::current()->loopLevel;
+    const auto *control = window->findChild<QWidget *>(QString::fromLatin1(name));
+    return control && !control->isHidden();
 }
 
-// Seen each time a loop wakes, the pauses' included, before it waits.
-int g_deepestLoop = 0;
-
-void noteLoopLevel()
+QString textIn(const QWidget *window, const char *name)
 {
-    g_deepestLoop = std::max(g_deepestLoop, loopLevel());
+    const auto *box = window->findChild<QLineEdit *>(QString::fromLatin1(name));
+    return box ? box->text() : QString();
 }
+
+bool poolLocked(const QWidget *window)
+{
+    for (int k = 1; k <= 12; ++k) {
+        const auto *box = window->findChild<QWidget *>(u"Text%1"_s.arg(k));
+        if (!box || box->isEnabled())
+            return false;
+    }
+    return true;
+}
+
+// The pauses running now: one in each exercise window that is in one.
+int pausesNow()
+{
+    int pausing = 0;
+    for (const QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->findChild<QWidget *>(u"Text15"_s))
+            continue;
+        if (shown(window, "Text15")
+            || (poolLocked(window) && !textIn(window, "Text13").isEmpty() && textIn(window, "Text14").isEmpty()))
+            ++pausing;
+    }
+    return pausing;
+}
+
+// Looked at each time the event loop wakes, before it waits again.
+struct Depth {
+    QElapsedTimer clock;
+    int deepest = 0;
+    int last = 0;
+    qint64 innermostEnded = -1; // when the depth first fell from its deepest
+    qint64 allEnded = -1;       // when it came back to none after that
+} g_depth;
+
+void noteDepth()
+{
+    const int now = pausesNow();
+    const qint64 at = g_depth.clock.elapsed();
+    if (now > g_depth.deepest) {
+        g_depth.deepest = now;
+        g_depth.innermostEnded = g_depth.allEnded = -1;
+    }
+    if (now < g_depth.last && g_depth.last == g_depth.deepest && g_depth.innermostEnded < 0)
+        g_depth.innermostEnded = at;
+    if (now == 0 && g_depth.last > 0 && g_depth.innermostEnded >= 0)
+        g_depth.allEnded = at;
+    g_depth.last = now;
+}
+
+// Each press and touch that comes while a pause runs, on the page's console.
+class InputWatch : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::MouseButtonPress || type == QEvent::TouchBegin) && watched->isWindowType()
+            && pausesNow() > 0)
+            qCDebug(lcProbe) << "input inside a pause" << type;
+        return false;
+    }
+};
 
 QJsonObject rectOf(const QWidget *widget)
 {
@@ -103,29 +170,34 @@ std::string probe()
         }
         windows.append(entry);
     }
-    const QJsonObject loops{{u"now"_s, loopLevel()}, {u"deepest"_s, std::max(g_deepestLoop, loopLevel())}};
-    return QJsonDocument(QJsonObject{{u"windows"_s, windows}, {u"loops"_s, loops}})
+    noteDepth();
+    const qint64 unwound = g_depth.allEnded >= 0 ? g_depth.allEnded - g_depth.innermostEnded : -1;
+    const QJsonObject pauses{{u"now"_s, pausesNow()}, {u"deepest"_s, g_depth.deepest},
+                             {u"unwound_ms"_s, unwound}};
+    return QJsonDocument(QJsonObject{{u"windows"_s, windows}, {u"pauses"_s, pauses}})
         .toJson(QJsonDocument::Compact)
         .toStdString();
 }
 
 void exposeProbe()
 {
-    // The page's console tells which input waited for a pause.
-    QLoggingCategory::setFilterRules(u"numeri.web.input.debug=true"_s);
+    QLoggingCategory::setFilterRules(u"numeri.probe.debug=true"_s);
     EM_ASM({
         globalThis.numeriProbe = () => JSON.parse(UTF8ToString(Module['_numeri_probe']()));
         globalThis.numeriProbeResetDepth = () => Module['_numeri_probe_reset_depth']();
     });
+    g_depth.clock.start();
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher, noteLoopLevel);
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher, noteDepth);
+    // Once the program's own filters are in place (the board's takes the
+    // touches it turns into clicks): the latest filter sees events first.
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [] { QCoreApplication::instance()->installEventFilter(new InputWatch); });
 }
 
 } // namespace
 
-// A plain export, not an embind function: embind takes any call made while
-// a pause waits for the start of an asynchronous one of its own, and
-// answers with a promise of the wrong value.
+// A plain export, which the page calls as it is.
 extern "C" EMSCRIPTEN_KEEPALIVE const char *numeri_probe()
 {
     static std::string last;
@@ -135,7 +207,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char *numeri_probe()
 
 extern "C" EMSCRIPTEN_KEEPALIVE void numeri_probe_reset_depth()
 {
-    g_deepestLoop = loopLevel();
+    g_depth.deepest = g_depth.last = pausesNow();
+    g_depth.innermostEnded = g_depth.allEnded = -1;
 }
 
 Q_COREAPP_STARTUP_FUNCTION(exposeProbe)

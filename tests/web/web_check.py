@@ -283,10 +283,11 @@ class Page:
         state = self.evaluate("globalThis.numeriProbe ? numeriProbe() : null", timeout)
         return state["windows"] if state else None
 
-    def loops(self):
-        """How deep the event loops run now, and the deepest since
-        reset_depth(): each pause is a loop inside the one it came in."""
-        return self.evaluate("numeriProbe().loops")
+    def pauses(self):
+        """How many pauses run now, one inside the other, the most since
+        reset_depth(), and how long (ms) they took to end once the innermost
+        had (-1 until they have)."""
+        return self.evaluate("numeriProbe().pauses")
 
     def reset_depth(self):
         self.evaluate("numeriProbeResetDepth()")
@@ -608,20 +609,32 @@ def check_italian_menu(run):
             f"the context menu reads {texts}")
 
 
-def held_and_delivered(run):
-    lines = run.page.console()
-    held = sum(1 for line in lines if line.startswith("numeri.web.input: held"))
-    delivered = sum(1 for line in lines if line.startswith("numeri.web.input: delivered"))
-    return held, delivered
+def inputs_inside_pauses(run, kind=""):
+    """The presses and touches that came while a pause ran, as the probe
+    tells them on the console."""
+    prefix = "numeri.probe: input inside a pause " + kind
+    return sum(1 for line in run.page.console() if line.startswith(prefix))
+
+
+def at_rest(run, timeout=20):
+    """Waits until no pause runs and what the page tells has settled: the
+    same counts on two reads a pause apart."""
+    def settled():
+        first = (run.page.pauses(), inputs_inside_pauses(run))
+        if first[0]["now"] != 0:
+            return None
+        time.sleep(PAUSE)
+        second = (run.page.pauses(), inputs_inside_pauses(run))
+        return second if second == first else None
+    return wait_until("the pauses to end and the counts to settle", settled, timeout, 0.1)
 
 
 def check_fast_clicks(run):
     """Clicks and taps as fast as the browser takes them while pauses wait:
     a pick, then Menu (a tap), another exercise and a pick there (a pause
     inside the first), then a flurry of clicks and taps by turns over
-    Somma's pool and Ok. The page keeps answering, none is lost, and each
-    acts as on the desktop: it waits for the pause it came in, and runs
-    inside it."""
+    Somma's pool and Ok. The page keeps answering, and each acts as on the
+    desktop, at once, inside the pause it came in."""
     run.page.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
     run.start_program()
     concordi = run.open_exercise("Concordi")
@@ -642,13 +655,10 @@ def check_fast_clicks(run):
         run.page.click(somma["controls"]["Command1"])
     require(run.page.windows(timeout=2) is not None, "the page stopped answering")
 
-    # At rest again once the pauses are over, every held click delivered.
-    wait_until("the held clicks", lambda: (lambda h, d: h == d and h > 0)(*held_and_delivered(run)), 20, 0.2)
-    time.sleep(4 * PAUSE)
-    held, delivered = held_and_delivered(run)
-    require(held == delivered, f"{held} clicks held, {delivered} delivered")
-    log(f"{held} mouse and touch events held while a pause waited, all delivered")
-    require(not [line for line in run.page.console() if "already suspended" in line], "Qt's wait was refused")
+    # At rest again once the pauses are over.
+    _, inside = at_rest(run)
+    require(inside > 0, "no click or tap came inside a pause")
+    log(f"{inside} mouse and touch events came while a pause ran")
     require(run.page.evaluate("(document.documentElement && document.documentElement.dataset.numeri)") == "avviato", "the program stopped")
     require(run.page.shown() == ["Somma"], f"showing {run.page.shown()}")
 
@@ -831,8 +841,9 @@ def check_keypad_touch(run):
     """Somma played with a finger alone, on an Android board's browser: the
     keypad types the answer, a key tapped inside a pick's pause included
     (the two taps reach the browser together, so the key's always comes
-    inside the pause, and is held), "Cancella" deletes, and Ok judges it. Touching the answer box opens no
-    on-screen keyboard over the page (the focus stays on the program)."""
+    inside the pause), "Cancella" deletes, and Ok judges it. Touching the
+    answer box opens no on-screen keyboard over the page (the focus stays
+    on the program)."""
     run.page.call("Emulation.setUserAgentOverride", {"userAgent": ANDROID})
     run.page.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
     run.start_program()
@@ -847,8 +858,7 @@ def check_keypad_touch(run):
     first, second = window["controls"]["Text1"], window["controls"]["Text2"]
     run.page.at_once(run.page.tapping(first) + run.page.tapping(keys["Tasto9"]))   # the key inside the pick's pause
     wait_until("the 9 typed", lambda: answer_box() == "9", 3)
-    held = [line for line in run.page.console() if line.startswith("numeri.web.input: held QEvent::TouchBegin")]
-    require(held, "the tap on the keypad did not come inside the pick's pause")
+    require(inputs_inside_pauses(run, "QEvent::TouchBegin"), "the tap on the keypad did not come inside the pick's pause")
     wait_until("the pool to unlock", lambda: run.page.window("Somma")["controls"]["Text2"]["enabled"], 2)
     run.page.tap(second)
     window = wait_until("the pair", lambda: (lambda w: w if w["controls"]["Text14"]["text"] else None)(
@@ -926,17 +936,17 @@ def check_deepest_nesting(run):
     five pauses nested, the most the program allows; the picks by mouse and
     by touch in turn. Each pick and the Menu after it, by the same hand,
     reach the browser together, so Menu always comes inside the pick's
-    pause and is held.
+    pause.
     The next exercise's button and its first box wait for their windows to
     show, a DevTools round trip or two each, so how deep the pauses nest
     depends on the machine's speed: it is logged, not required. Required:
-    every click and tap held is delivered, every pick takes its box, and
-    the program goes on."""
+    the first pick's pause, every pick taking its box, the program going on,
+    and the pauses, once the innermost has ended, all ending within one
+    pause's length (they end together: none waits for the browser)."""
     run.page.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
     run.start_program()
     window = run.open_exercise(MENU_BUTTONS[0])
     run.page.reset_depth()
-    at_rest = run.page.loops()["now"]
     picks = {}
     for i, caption in enumerate(MENU_BUTTONS):
         name = EXERCISES[caption][0]
@@ -950,15 +960,12 @@ def check_deepest_nesting(run):
         run.page.at_once(hand(window["controls"]["Text1"]) + hand(window["controls"]["Command3"]))
         run.page.at_once(run.page.clicking(run.menu_button(MENU_BUTTONS[i + 1])))
         window = run.page.wait_for_window(EXERCISES[MENU_BUTTONS[i + 1]][0], 5)
-    wait_until("the held clicks", lambda: (lambda h, d: h == d and h > 0)(*held_and_delivered(run)), 20, 0.2)
-    time.sleep(4 * PAUSE)
-    held, delivered = held_and_delivered(run)
-    require(held == delivered, f"{held} clicks held, {delivered} delivered")
-    loops = run.page.loops()
-    nested = loops["deepest"] - at_rest
-    log(f"{held} mouse and touch events held while a pause waited; pauses nested {nested} deep, of "
-        f"{len(MENU_BUTTONS)}")
-    require(nested >= 1, f"the loops ran {loops} deep, {at_rest} at rest: the first pick made no pause")
+    pauses, inside = at_rest(run)
+    nested = pauses["deepest"]
+    log(f"{inside} mouse and touch events came while a pause ran; pauses nested {nested} deep, of "
+        f"{len(MENU_BUTTONS)}; once the innermost ended, the rest ended {pauses['unwound_ms']} ms later")
+    require(nested >= 1, f"the pauses ran {pauses}: the first pick made no pause")
+    require(0 <= pauses["unwound_ms"] <= PAUSE * 1000, f"the pauses took {pauses['unwound_ms']} ms to unwind")
     require(run.page.evaluate("(document.documentElement && document.documentElement.dataset.numeri)") == "avviato", "the program stopped")
     for caption in MENU_BUTTONS:
         name = EXERCISES[caption][0]
