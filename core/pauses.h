@@ -47,8 +47,6 @@ public:
     Pauses(const Pauses &) = delete;
     Pauses &operator=(const Pauses &) = delete;
 
-    Clock &clock() const { return m_clock; }
-    Time length() const { return m_length; }
 
 private:
     friend class Steps;

@@ -191,7 +191,11 @@ void tst_Nesting::onePausePerWindow()
     DepthWatch watch(run);
     QStringList clickedEnabled;
     QMap<Exercise, int> unlockedPoolBoxes;
+    // Once the first window's own pause has had its time, it still waits
+    // for the ones inside it: every window is still in its pause.
+    int pausingAfterTheFirstsTime = -1;
     Nest nest(run, held, [&] {
+        later(100, nullptr, [&] { pausingAfterTheFirstsTime = pausesRunning(); });
         run.backToMenu(shownExerciseWindow());
         for (Exercise e : allExercises()) {
             ExerciseWindow *window = run.open(e);
@@ -221,6 +225,7 @@ void tst_Nesting::onePausePerWindow()
 
     QCOMPARE(nest.depths, oneLevelPerWindow());
     QCOMPARE(watch.deepest(), allExercises().size());
+    QCOMPARE(pausingAfterTheFirstsTime, allExercises().size());
     for (Exercise e : allExercises()) {
         QCOMPARE(unlockedPoolBoxes.value(e, -1), 0);
         for (const QString &name : {kOk, kAncora})
