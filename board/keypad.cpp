@@ -19,6 +19,10 @@ constexpr int kFirstColumn = 120;
 constexpr int kFirstRow = 240;
 constexpr layout::Font kDigitFont{Face::SansSerif, 18};
 constexpr layout::Font kDeleteFont{Face::SansSerif, 12};
+// "Ok" as the window's own: red, in its font, where a finger that has typed
+// the answer is, not some 75 cm away across a board.
+constexpr layout::Font kOkFont{Face::SansSerif, 12};
+constexpr std::uint32_t kOkFill = 0x000000FF;
 
 struct Key { const char16_t *caption; int key; int column; int row; int wide; };
 constexpr Key kKeys[] = {
@@ -27,7 +31,9 @@ constexpr Key kKeys[] = {
     {u"1", Qt::Key_1, 0, 2, 1}, {u"2", Qt::Key_2, 1, 2, 1}, {u"3", Qt::Key_3, 2, 2, 1},
     {u"-", Qt::Key_Minus, 0, 3, 1}, {u"0", Qt::Key_0, 1, 3, 1}, {u"+", Qt::Key_Plus, 2, 3, 1},
     // Deletes what lies before the cursor, as the keyboard's backspace does.
-    {u"Cancella", Qt::Key_Backspace, 0, 4, 3},
+    {u"Cancella", Qt::Key_Backspace, 0, 4, 2},
+    // Confirms, as "Ok" does: no key of the keyboard's.
+    {u"Ok", 0, 2, 4, 1},
 };
 
 } // namespace
@@ -39,14 +45,20 @@ Keypad::Keypad(layout::Sheet &sheet, QWidget *window, int left, std::uint32_t fi
         const layout::Rect where{{left + kFirstColumn + key.column * (kKey + kGap), kFirstRow + key.row * (kKey + kGap)},
                                  {key.wide * kKey + (key.wide - 1) * kGap, kKey}};
         const bool deletes = key.key == Qt::Key_Backspace;
+        const bool confirms = key.key == 0;
         FlatButton *button = controls::button(sheet, window, "", caption, caption, where,
-                                              deletes ? kDeleteFont : kDigitFont, fill);
+                                              confirms ? kOkFont : deletes ? kDeleteFont : kDigitFont,
+                                              confirms ? kOkFill : fill);
         button->setObjectName(u"Tasto"_s + caption);
         button->setFocusPolicy(Qt::NoFocus);
         button->setVisible(false);
-        const int code = key.key;
-        const QString text = deletes ? QString() : caption;
-        connect(button, &QPushButton::clicked, this, [this, code, text] { emit typed(code, text); });
+        if (confirms) {
+            connect(button, &QPushButton::clicked, this, &Keypad::confirmed);
+        } else {
+            const int code = key.key;
+            const QString text = deletes ? QString() : caption;
+            connect(button, &QPushButton::clicked, this, [this, code, text] { emit typed(code, text); });
+        }
         m_keys.push_back(button);
     }
 }

@@ -4,7 +4,8 @@
 #pragma once
 
 // The keys a finger types an answer with at the classroom board, where
-// there is no keyboard: "0" to "9", "+", "-" and "Cancella". They stand in a
+// there is no keyboard: "0" to "9", "+", "-", "Cancella", and "Ok" to
+// confirm it. They stand in a
 // band of their own beside the window's table, so that they cover nothing
 // of it. Push buttons that never take the focus: a pupil at the keyboard
 // never meets them.
@@ -36,6 +37,8 @@ public:
 signals:
     // A key was pressed: the key a keyboard would send, and its text.
     void typed(int key, const QString &text);
+    // "Ok" was pressed.
+    void confirmed();
 
 private:
     std::vector<FlatButton *> m_keys;

@@ -107,6 +107,9 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
+    // "Ok", from its button or from a key of the exercise's own.
+    void confirmAnswer();
+
     FlatButton *m_okButton = nullptr;      // Command1
     FlatButton *m_ancoraButton = nullptr;  // Command2
     FlatButton *m_menuButton = nullptr;    // Command3
@@ -115,7 +118,6 @@ private:
     void dealFirstRow();
     void dealRow();
     void pickNumber(int k);
-    void confirmAnswer();
     void finishAnswer(const Outcome &outcome);
     void backToMenu();
 

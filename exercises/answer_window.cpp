@@ -53,6 +53,7 @@ AnswerWindow::AnswerWindow(const ExerciseLayout &common, const AnswerLayout &ans
 
     m_keypad = new Keypad(sheet(), this, common.clientArea.width, kAnswerFill);
     connect(m_keypad, &Keypad::typed, this, &AnswerWindow::typeIntoAnswer);
+    connect(m_keypad, &Keypad::confirmed, this, &AnswerWindow::confirmAnswer);
 }
 
 bool AnswerWindow::keypadShown() const
@@ -100,7 +101,7 @@ rules::Answer AnswerWindow::answer() const
 void AnswerWindow::resetAnswer(const Outcome &outcome)
 {
     if (outcome.right)
-        m_answerBox->clear();
+        m_answerBox->empty();
     else
         moveFocusToAnswer();
 }

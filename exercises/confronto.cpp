@@ -126,5 +126,5 @@ rules::Answer Confronto::answer() const
 void Confronto::resetAnswer(const Outcome &)
 {
     m_symbol.reset();
-    m_symbolBox->clear();
+    m_symbolBox->empty();
 }

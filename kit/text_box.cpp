@@ -37,6 +37,11 @@ void TextBox::focusInEvent(QFocusEvent *event)
     }
 }
 
+void TextBox::empty()
+{
+    setText(QString());
+}
+
 QRect TextBox::textRoom() const
 {
     QStyleOptionFrame option;

@@ -15,6 +15,11 @@ class TextBox : public QLineEdit
 public:
     explicit TextBox(QWidget *parent = nullptr);
 
+    // Empties the box as the program does, not as an edit of the pupil's:
+    // QLineEdit::clear() is an edit that can be undone, and keeps every key
+    // typed before it in the box's undo history, for good.
+    void empty();
+
     // Where the box draws its text without scrolling it.
     QRect textRoom() const;
     // Whether `text`, or a text `width` pixels wide, shows whole in the box

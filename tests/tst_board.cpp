@@ -207,6 +207,8 @@ private slots:
     void keypadShowsAtTheBoardOnly();
     void keypadTypesAtTheCursor_data();
     void keypadTypesAtTheCursor();
+    void keypadOkConfirms_data();
+    void keypadOkConfirms();
     void twoHundredPercentLooksLikeScaleFactorTwo();
     void picturesAtScaleFactorTwo();
 };
@@ -749,6 +751,44 @@ void tst_Board::keypadTypesAtTheCursor()
     tap(window, kOk);
     QVERIFY(pausesOver());
     QCOMPARE(scoreBoard(window), kRightFirst);
+}
+
+void tst_Board::keypadOkConfirms_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<bool>("right");
+    for (Exercise e : {Exercise::Somma, Exercise::Differenza}) {
+        QTest::addRow("%s, right", qPrintable(nameOf(e))) << e << true;
+        QTest::addRow("%s, wrong", qPrintable(nameOf(e))) << e << false;
+    }
+}
+
+// The keypad's "Ok" is "Ok": it judges the pair once, with its banner and
+// its pauses, and does nothing without a whole pair.
+void tst_Board::keypadOkConfirms()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(bool, right);
+    Run run;
+    run.presentation().setFullScreen(true);
+    ExerciseWindow *window = run.open(exercise);
+    QVERIFY(window);
+    QTRY_VERIFY(control(window, u"TastoOk"_s)->isVisible());
+    const QStringList before = everything(window);
+    tap(window, u"TastoOk"_s);
+    QCOMPARE(everything(window), before);
+
+    const Pair pair = preparePair(window, exercise, right);
+    QVERIFY(pair);
+    const QString typed = text(window, kText20);
+    tap(window, u"TastoOk"_s);
+    QCOMPARE(text(window, kBanner), right ? u"ESATTO!!"_s : u"ERRATO!!"_s);
+    QVERIFY(!box(window, kBanner)->isHidden());
+    tap(window, u"TastoOk"_s);
+    QVERIFY(pausesOver());
+    QCOMPARE(scoreBoard(window), right ? kRightFirst : kWrongFirst);
+    QCOMPARE(text(window, kFirstSlot), right ? QString() : pool::text(pair.a));
+    QCOMPARE(text(window, kText20), right ? QString() : typed);
 }
 
 // At 200 % a window looks as it does under Qt's own scale factor of 2:

@@ -121,7 +121,7 @@ QStringList controlsOf(Which which)
         add(u"Label11"_s, u"="_s);
         // The keypad, hidden at a desktop; each key is read by its caption.
         for (const QString &key : {u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s,
-                                   u"+"_s, u"-"_s, u"Cancella"_s})
+                                   u"+"_s, u"-"_s, u"Cancella"_s, u"Ok"_s})
             add(u"Tasto"_s + key, key);
     }
     controls.sort();

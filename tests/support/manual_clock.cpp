@@ -80,6 +80,18 @@ void ManualClock::advance(Time span)
     QCoreApplication::processEvents();
 }
 
+bool ManualClock::runNextWithin(Time limit)
+{
+    const Time until = m_now + limit;
+    const Time next = std::min(m_wake ? m_wake->when : Time::max(),
+                               m_actions.empty() ? Time::max() : m_actions.begin()->first);
+    if (next > until)
+        return false;
+    while (runNext(next)) {
+    }
+    return true;
+}
+
 bool ManualClock::runOut(Time limit)
 {
     const Time until = m_now + limit;

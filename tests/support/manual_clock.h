@@ -41,6 +41,9 @@ public:
     // Moves on until nothing is left to wake or to do, for at most `limit`;
     // false if something is still left then.
     bool runOut(Time limit);
+    // Moves on to the next wake-up or action, and runs it (with the looks
+    // due before it); false if there is none within `limit`.
+    bool runNextWithin(Time limit);
     // Whether a pause waits on the clock.
     bool waking() const { return m_wake.has_value(); }
 

@@ -208,12 +208,18 @@ bool pausesOver()
 
 bool poolUnlocked(const QWidget *window)
 {
-    for (int waited = 0; waited < 60000; waited += 5) {
-        if (enabledPoolBoxes(window) > 0)
-            return true;
-        wait(5);
+    auto unlocked = [window] { return control(window, poolName(1))->isEnabled(); };
+    Run *run = Run::current();
+    if (ManualClock *clock = run ? run->movedClock() : nullptr) {
+        // From one thing the clock has to do to the next: nothing else can
+        // unlock the pool.
+        while (!unlocked()) {
+            if (!clock->runNextWithin(std::chrono::seconds(60)))
+                return false;
+        }
+        return true;
     }
-    return enabledPoolBoxes(window) > 0;
+    return QTest::qWaitFor(unlocked, 60000);
 }
 
 WhilePausing::WhilePausing(std::function<bool()> look) : m_look(std::move(look))
