@@ -20,7 +20,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 START_MENU = "Numeri Relativi"
@@ -261,7 +261,8 @@ def the_answer_box_answers_every_text_question(s):
     asked = 0
     try:
         for contents in ANSWER_TEXTS:
-            edit.setTextContents(contents)
+            if not edit.setTextContents(contents):
+                raise Fault(f"the answer box answered a write of '{contents}' as not done")
             if text.getText(0, -1) != contents or text.characterCount != len(contents):
                 raise Fault(f"the answer box reads '{text.getText(0, -1)}' after being set to '{contents}'")
             for kind, boundary in BOUNDARIES.items():
@@ -290,6 +291,52 @@ def the_answer_box_answers_every_text_question(s):
 
 def text_of(accessible):
     return accessible.queryText().getText(0, -1)
+
+
+def accessibility_bus():
+    """The AT-SPI bus itself, for a call whose answer libatspi's Python
+    binding cannot hand over whole (it crashes reading GetBoundedRanges')."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+    flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
+    return Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
+
+
+@check
+def a_box_tells_the_text_within_a_rectangle(s):
+    """GetBoundedRanges answers, at once, with the characters that lie in the rectangle asked about"""
+    window = s.window("Somma di Numeri Relativi")
+    box = next(b for b in (s.control(window, f"Numero {k}") for k in range(1, 13)) if POOL_NUMBER.match(text_of(b)))
+    number = text_of(box)
+    bus = accessibility_bus()
+    screen, in_window = 0, 1    # ATSPI_COORD_TYPE_SCREEN, _WINDOW
+    clip_none, clip_both = 0, 3  # ATSPI_TEXT_CLIP_NONE, _BOTH
+    for coords in (screen, in_window):
+        whole = Atspi.Text.get_range_extents(box, 0, len(number), coords)
+        last = Atspi.Text.get_character_extents(box, len(number) - 1, coords)
+        cases = (
+            ("the whole text", (whole.x - 2, whole.y - 2, whole.width + 4, whole.height + 4), clip_both,
+             [(0, len(number), number)]),
+            ("nothing, away from it", (whole.x + 10000, whole.y, 20, whole.height), clip_none, []),
+            ("the last character, on its own", (last.x, last.y, last.width, last.height), clip_both,
+             [(len(number) - 1, len(number), number[-1])]),
+        )
+        for what, (x, y, width, height), clip, expected in cases:
+            started = time.monotonic()
+            try:
+                reply = bus.call_sync(box.app.bus_name, box.path, "org.a11y.atspi.Text", "GetBoundedRanges",
+                                      GLib.Variant("(iiiiuuu)", (x, y, width, height, coords, clip, clip)),
+                                      GLib.VariantType("(a(iisv))"), Gio.DBusCallFlags.NONE,
+                                      int(ANSWER_LIMIT * 1000), None)
+            except GLib.Error as error:
+                raise Fault(f"GetBoundedRanges got no answer within {ANSWER_LIMIT:.0f} s: {error.message}") from None
+            took = time.monotonic() - started
+            got = [(start, end, content) for start, end, content, _ in reply.unpack()[0]]
+            if got != expected:
+                raise Fault(f"GetBoundedRanges for {what} of '{number}' gave {got}, not {expected}")
+            if took > 1:
+                raise Fault(f"GetBoundedRanges took {took:.1f} s")
 
 
 def processor_time(pid):
@@ -396,14 +443,19 @@ def check_shows_only(s, window, name):
         raise Fault(f"'{name}' in '{window.name}' offers editable text")
     before = text_of(box)
     # Qt's bridge takes these calls whether the object offers the interface
-    # or not, so they are sent all the same.
-    for write in (lambda: Atspi.EditableText.set_text_contents(box, "+ 5"),
-                  lambda: Atspi.EditableText.insert_text(box, 0, "+ 5", 3),
-                  lambda: Atspi.EditableText.delete_text(box, 0, 10)):
+    # or not, so they are sent all the same; each must answer that nothing
+    # was written.
+    for what, write in (("set_text_contents", lambda: Atspi.EditableText.set_text_contents(box, "+ 5")),
+                        ("insert_text", lambda: Atspi.EditableText.insert_text(box, 0, "+ 5", 3)),
+                        ("delete_text", lambda: Atspi.EditableText.delete_text(box, 0, 10)),
+                        ("cut_text", lambda: Atspi.EditableText.cut_text(box, 0, 10)),
+                        ("paste_text", lambda: Atspi.EditableText.paste_text(box, 0))):
         try:
-            write()
+            answered = write()
         except GLib.Error:
-            pass  # refused outright: as good
+            answered = False  # refused outright: as good
+        if answered:
+            raise Fault(f"'{name}' in '{window.name}' answered {what} as done")
     s.pump()
     if text_of(box) != before:
         raise Fault(f"'{name}' in '{window.name}' was written: '{before}' became '{text_of(box)}'")
