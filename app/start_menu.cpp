@@ -67,9 +67,17 @@ StartMenu::StartMenu(QWidget *parent) : ScaledWindow(kClientArea, parent)
         buttons.push_back(button);
     }
 
-    // The focus runs down the column; "Concordi" has it when the menu opens.
-    for (std::size_t b = 1; b < buttons.size(); ++b)
-        QWidget::setTabOrder(buttons[b - 1], buttons[b]);
+    // In full screen, "Chiudi" in the corner ends the program as closing the
+    // menu does, for a board with no keyboard.
+    offerClose();
+
+    // The focus runs down the column, then to the corner's controls of a
+    // full screen; "Concordi" has it when the menu opens.
+    std::vector<QWidget *> chain(buttons.begin(), buttons.end());
+    for (QWidget *corner : cornerControls())
+        chain.push_back(corner);
+    for (std::size_t b = 1; b < chain.size(); ++b)
+        QWidget::setTabOrder(chain[b - 1], chain[b]);
     buttons.front()->setFocus(Qt::OtherFocusReason);
 }
 

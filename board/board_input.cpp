@@ -17,8 +17,6 @@
 
 namespace {
 
-void (*fullScreenKey)() = nullptr;
-
 constexpr int kNotch = 120;            // a mouse wheel's step, in eighths of a degree
 constexpr double kPinchStep = 1.25;    // the fingers' distance grown or shrunk by this much makes a step
 
@@ -54,11 +52,6 @@ void BoardInput::zoomOut(const ScaledWindow *window)
         m_presentation.setZoom(*std::prev(shown));
 }
 
-void BoardInput::setFullScreenKey(void (*toggle)())
-{
-    fullScreenKey = toggle;
-}
-
 void BoardInput::resetZoom()
 {
     if (!m_presentation.fullScreen())
@@ -77,8 +70,8 @@ bool BoardInput::eventFilter(QObject *watched, QEvent *event)
         // keys carry a modifier of their own: neither counts.
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
         if (key->key() == Qt::Key_F11 && modifiers == Qt::NoModifier) {
-            if (fullScreenKey)
-                fullScreenKey();
+            if (auto *platforms = Presentation::platformFullScreen())
+                platforms();
             else
                 m_presentation.setFullScreen(!m_presentation.fullScreen());
             return true;

@@ -37,12 +37,6 @@ public:
     void zoomOut(const ScaledWindow *window);
     void resetZoom();
 
-    // What F11 does in place of turning the windows' full screen on and
-    // off, on a platform that has a better answer to it: in the browser,
-    // where the windows always fill the page, it asks for the whole screen
-    // (web/browser.cpp). Set once, at start-up.
-    static void setFullScreenKey(void (*toggle)());
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

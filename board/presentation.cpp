@@ -3,6 +3,20 @@
 
 #include "board/presentation.h"
 
+namespace {
+void (*platformToggle)() = nullptr;
+} // namespace
+
+void Presentation::keepFullScreen(void (*toggle)())
+{
+    platformToggle = toggle;
+}
+
+void (*Presentation::platformFullScreen())()
+{
+    return platformToggle;
+}
+
 void Presentation::setZoom(int percent)
 {
     const int step = zoom_steps::stepFor(percent).value_or(kSteps.front());

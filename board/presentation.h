@@ -27,6 +27,14 @@ public:
     void setZoom(int percent);
     void setFullScreen(bool on);
 
+    // On a platform whose windows always fill what they are shown in (the
+    // browser's page), full screen is all there is: no control offers to
+    // leave it, and F11 does `toggle`, the platform's own full screen.
+    // Set once, at start-up, before the windows are made.
+    static void keepFullScreen(void (*toggle)());
+    // The platform's full screen, when it keeps the windows in theirs.
+    static void (*platformFullScreen())();
+
 signals:
     void changed();
 

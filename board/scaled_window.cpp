@@ -3,15 +3,25 @@
 
 #include "board/scaled_window.h"
 
+#include "board/corner_button.h"
 #include "board/presentation.h"
+#include "board/window_system.h"
 
 #include <QApplication>
 #include <QResizeEvent>
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// A corner control's side: as large as a finger needs, 44 pixels at the
+// least, and half a keypad key at the table's scale on a larger board.
+constexpr int kCornerTwips = 330;
+constexpr int kLeastCornerPixels = 44;
 
 // The frame the window system draws around a window: that of this window
 // once it has been shown, else that of any of the program's windows shown,
@@ -39,6 +49,28 @@ ScaledWindow::ScaledWindow(layout::Size clientArea, QWidget *parent)
     : QWidget(parent, Qt::Window), m_clientArea(clientArea)
 {
     resize(layout::toPixels(clientArea));
+    m_leaveFullScreen = new CornerButton(CornerButton::Sign::LeaveFullScreen, u"EsciSchermoIntero"_s,
+                                         u"Esci dallo schermo intero"_s, this);
+    m_leaveFullScreen->setVisible(false);
+    connect(m_leaveFullScreen, &QPushButton::clicked, this, [this] {
+        if (m_presentation)
+            m_presentation->setFullScreen(false);
+    });
+}
+
+void ScaledWindow::offerClose()
+{
+    m_close = new CornerButton(CornerButton::Sign::Close, u"Chiudi"_s, u"Chiudi"_s, this);
+    m_close->setVisible(false);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+QList<QWidget *> ScaledWindow::cornerControls() const
+{
+    QList<QWidget *> corner{m_leaveFullScreen};
+    if (m_close)
+        corner << m_close;
+    return corner;
 }
 
 ScaledWindow::~ScaledWindow() = default;
@@ -68,21 +100,52 @@ void ScaledWindow::bringUp()
     const bool wasFullScreen = m_fullScreen;
     m_fullScreen = shownFullScreen();
     if (m_fullScreen) {
+        // Where it stood as a window, to stand there again afterwards.
+        if (isVisible() && !wasFullScreen && !(windowState() & Qt::WindowFullScreen))
+            m_windowedAt = geometry().topLeft();
         showFullScreen();
-        // Where no window manager makes a full-screen window fill its
-        // screen (a kiosk, a bare X server), the window does it itself.
-        if (const QScreen *on = screen())
-            setGeometry(on->geometry());
+        // Where nothing makes a full-screen window fill its screen (a bare
+        // X server, a kiosk), the window does it itself. Under a window
+        // manager it must not: a geometry of its own would undo the
+        // manager's full screen (the frame back on, a panel above it).
+        if (!window_system::fillsFullScreenWindows()) {
+            if (const QScreen *on = screen())
+                setGeometry(on->geometry());
+        }
         relayout();
     } else {
         // The window's own record of its state: without a window manager,
         // Qt may no longer report it as full screen.
-        if (wasFullScreen || (windowState() & Qt::WindowFullScreen))
+        const bool leaving = wasFullScreen || (windowState() & Qt::WindowFullScreen);
+        if (leaving)
             showNormal();
         relayout();
+        if (leaving)
+            standWindowed();
         show();
     }
     activateWindow();
+}
+
+// Back from full screen, the window stands where it stood as a window, or,
+// the first time, in the middle of its screen; its frame, title bar and
+// all, on the screen either way.
+void ScaledWindow::standWindowed()
+{
+    const QScreen *on = screen();
+    if (!on)
+        return;
+    const QRect room = on->availableGeometry();
+    const QMargins frame = frameOf(this);
+    const QSize outer = size().grownBy(frame);
+    const QPoint centred = room.center() - QPoint(outer.width() / 2, outer.height() / 2)
+                           + QPoint(frame.left(), frame.top());
+    QPoint at = m_windowedAt.value_or(centred);
+    at.setX(std::clamp(at.x(), room.left() + frame.left(),
+                       std::max(room.left() + frame.left(), room.right() + 1 - frame.right() - width())));
+    at.setY(std::clamp(at.y(), room.top() + frame.top(),
+                       std::max(room.top() + frame.top(), room.bottom() + 1 - frame.bottom() - height())));
+    setGeometry(QRect(at, size()));
 }
 
 Presentation *ScaledWindow::presentation() const
@@ -138,17 +201,60 @@ void ScaledWindow::relayout()
         const QSize room = on ? on->geometry().size() : size();
         scale.factor = std::min(room.width() * layout::kTwipsPerPixel / table.width,
                                 room.height() * layout::kTwipsPerPixel / table.height);
+        placeCorner(room, scale);
         const QSize shown = layout::toPixels(table, scale.factor);
         scale.origin = QPoint((room.width() - shown.width()) / 2, (room.height() - shown.height()) / 2);
     } else {
         scale.factor = zoomShown() / 100.0;
+        for (QWidget *corner : cornerControls())
+            corner->setVisible(false);
     }
     m_sheet.apply(scale);
-    if (!shownFullScreen()) {
+    // A hidden window still in full screen keeps its size until it is shown
+    // again as a window.
+    if (!shownFullScreen() && !(windowState() & Qt::WindowFullScreen)) {
         resize(layout::toPixels(table, scale.factor));
         keepOnScreen();
     }
     update();
+}
+
+// The corner controls stand in the margin the table leaves, at the top
+// right, in a column down the right edge where that margin is the wider, or
+// along the top; the table is made a little smaller where neither margin
+// is wide enough for them.
+void ScaledWindow::placeCorner(const QSize &room, layout::Scale &scale)
+{
+    const QList<QWidget *> corner = cornerControls();
+    const bool offered = !Presentation::platformFullScreen();
+    for (QWidget *control : corner)
+        control->setVisible(offered);
+    if (!offered)
+        return;
+    const layout::Size table = tableSize();
+    const int side = std::max(kLeastCornerPixels, layout::toPixels(kCornerTwips, scale.factor / 2));
+    const int gap = side / 4;
+    const int needed = side + 2 * gap;
+    auto margins = [&](double factor) {
+        const QSize shown = layout::toPixels(table, factor);
+        return QSize((room.width() - shown.width()) / 2, (room.height() - shown.height()) / 2);
+    };
+    QSize margin = margins(scale.factor);
+    if (std::max(margin.width(), margin.height()) < needed) {
+        const double across = (room.width() - 2.0 * needed) * layout::kTwipsPerPixel / table.width;
+        const double down = (room.height() - 2.0 * needed) * layout::kTwipsPerPixel / table.height;
+        scale.factor = std::min(scale.factor, std::max(across, down));
+        margin = margins(scale.factor);
+    }
+    const bool column = margin.width() >= margin.height();
+    // The last in the focus order ("Chiudi", where there is one) in the
+    // very corner.
+    QPoint at(room.width() - gap - side, gap);
+    for (auto control = corner.crbegin(); control != corner.crend(); ++control) {
+        (*control)->setGeometry(QRect(at, QSize(side, side)));
+        (*control)->raise();
+        at += column ? QPoint(0, side + gap) : QPoint(-(side + gap), 0);
+    }
 }
 
 // Grown by a zoom step, the window stays whole on its screen.

@@ -10,9 +10,13 @@
 
 #include "kit/layout.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
+class CornerButton;
 class Presentation;
 
 class ScaledWindow : public QWidget, public layout::OnSheet
@@ -42,6 +46,12 @@ public:
     // The window's controls, with the scale they are drawn at now.
     const layout::Sheet &sheet() const override { return m_sheet; }
 
+    // The controls in the screen's corner, outside the table, that a
+    // full-screen window offers: "Esci dallo schermo intero", and "Chiudi"
+    // where the window offers to close; none as a window, and none where
+    // full screen is all there is. Last in the window's focus order.
+    QList<QWidget *> cornerControls() const;
+
 protected:
     ScaledWindow(layout::Size clientArea, QWidget *parent = nullptr);
 
@@ -56,15 +66,26 @@ protected:
     void relayout();
     // Just before the window is laid out again: what it shows may change.
     virtual void aboutToLayOut();
+    // In full screen the window offers "Chiudi" too, which closes it.
+    void offerClose();
 
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void keepOnScreen();
+    void standWindowed();
+    // Where the corner controls stand in a full-screen window of `room`,
+    // and the scale that leaves them room beside the table.
+    void placeCorner(const QSize &room, layout::Scale &scale);
 
     layout::Size m_clientArea;
     layout::Sheet m_sheet;
     QPointer<Presentation> m_presentation;
     // Whether the window was last shown full screen.
     bool m_fullScreen = false;
+    // Where the window's own area stood when it last went full screen from
+    // a window; nothing before that.
+    std::optional<QPoint> m_windowedAt;
+    CornerButton *m_leaveFullScreen = nullptr;
+    CornerButton *m_close = nullptr;
 };

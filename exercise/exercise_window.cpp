@@ -146,6 +146,8 @@ void ExerciseWindow::setFocusOrder(std::initializer_list<FocusStop> order)
             chain.push_back(m_pool[static_cast<std::size_t>(k)]);
         }
     }
+    for (QWidget *corner : cornerControls())
+        chain.push_back(corner);
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     if (!chain.empty())

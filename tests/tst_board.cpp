@@ -207,6 +207,7 @@ private slots:
     void keypadShowsAtTheBoardOnly();
     void keypadTypesAtTheCursor_data();
     void keypadTypesAtTheCursor();
+    void wayOutByTouch();
     void keypadOkConfirms_data();
     void keypadOkConfirms();
     void twoHundredPercentLooksLikeScaleFactorTwo();
@@ -418,10 +419,14 @@ void tst_Board::fullScreen_data()
 
 // Everything a pupil could see in an exercise window but the keypad, which
 // shows in full screen.
+// All but what shows at the board alone: the keypad and the corner's
+// controls.
 QStringList withoutKeypad(const QWidget *window)
 {
     QStringList lines = everything(window);
-    lines.removeIf([](const QString &line) { return line.startsWith(u"Tasto"_s); });
+    lines.removeIf([](const QString &line) {
+        return line.startsWith(u"Tasto"_s) || line.startsWith(u"EsciSchermoIntero "_s) || line.startsWith(u"Chiudi "_s);
+    });
     return lines;
 }
 
@@ -445,7 +450,16 @@ void tst_Board::fullScreen()
     QSize twips = clientTwips(window);
     if (window && hasAnswerBox(*window))
         twips.rwidth() += 2460;
-    const double factor = std::min(screen.width() * 15.0 / twips.width(), screen.height() * 15.0 / twips.height());
+    // As large as fits, but for the margin the corner's controls need, at
+    // the top or the right: a finger's square (44 pixels at the least)
+    // with a quarter of it round it.
+    double factor = std::min(screen.width() * 15.0 / twips.width(), screen.height() * 15.0 / twips.height());
+    const int side = std::max(44, int(std::lround(330 * factor / 2 / 15)));
+    const int needed = side + 2 * (side / 4);
+    if ((screen.width() - twips.width() * factor / 15) / 2 < needed
+        && (screen.height() - twips.height() * factor / 15) / 2 < needed)
+        factor = std::min(factor, std::max((screen.width() - 2.0 * needed) * 15 / twips.width(),
+                                           (screen.height() - 2.0 * needed) * 15 / twips.height()));
     const QPoint origin((screen.width() - int(std::lround(twips.width() * factor / 15))) / 2,
                         (screen.height() - int(std::lround(twips.height() * factor / 15))) / 2);
     QTRY_VERIFY2(misplaced(shown, factor, origin).isEmpty(), qPrintable(misplaced(shown, factor, origin).join(u"; "_s)));
@@ -453,8 +467,22 @@ void tst_Board::fullScreen()
     const QSize table(int(std::lround(twips.width() * factor / 15)), int(std::lround(twips.height() * factor / 15)));
     QVERIFY(std::abs(origin.x() * 2 + table.width() - screen.width()) <= 1);
     QVERIFY(std::abs(origin.y() * 2 + table.height() - screen.height()) <= 1);
+    // The corner's controls: in the screen, square, a finger's size, outside
+    // the table and apart; "Chiudi" on the start menu alone.
+    const QList<QWidget *> corner = scaled(shown)->cornerControls();
+    QCOMPARE(corner.size(), window ? 1 : 2);
+    QRegion cornerArea;
+    for (QWidget *control : corner) {
+        QVERIFY(control->isVisible());
+        const QRect at = control->geometry();
+        QVERIFY2(QRect(QPoint(), screen.size()).contains(at), qPrintable(control->objectName()));
+        QVERIFY(at.width() == at.height() && at.width() >= 44);
+        QVERIFY2(!at.intersects(QRect(origin, table)), qPrintable(control->objectName()));
+        QVERIFY(!cornerArea.intersects(at));
+        cornerArea += at.adjusted(-1, -1, 1, 1);
+    }
     // On the screen itself: nothing but the window's own background
-    // outside the table.
+    // outside the table and the corner's controls.
     QTest::qWait(100);
     const QImage onScreen = shown->screen()->grabWindow(0).toImage();
     QCOMPARE(onScreen.size(), screen.size());
@@ -464,7 +492,7 @@ void tst_Board::fullScreen()
     int notBackground = 0;
     for (int y = 0; y < onScreen.height(); y += 3) {
         for (int x = 0; x < onScreen.width(); x += 3) {
-            if (inside.contains(x, y))
+            if (inside.contains(x, y) || cornerArea.contains(QPoint(x, y)))
                 continue;
             ++outsideTable;
             notBackground += (onScreen.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF);
@@ -489,10 +517,43 @@ void tst_Board::fullScreen()
     zoomKey(shown, Qt::Key_F11, Qt::NoModifier);
     QVERIFY(!run.presentation().fullScreen());
     QTRY_VERIFY(shown->size() != screen.size());
+    for (QWidget *control : corner)
+        QVERIFY(control->isHidden());
     QCOMPARE(scaled(shown)->zoomShown(), zoom);
     QTRY_VERIFY(misplaced(shown, zoom / 100.0).isEmpty());
     if (!before.isEmpty())
         QCOMPARE(withoutKeypad(shown), before);
+}
+
+// At a board answered by touch alone: the corner's "Esci dallo schermo
+// intero" leaves full screen for every window, and the start menu's
+// "Chiudi" ends the program as closing the menu does. Both are reached by
+// Tab too, after every other control.
+void tst_Board::wayOutByTouch()
+{
+    Run run;
+    run.presentation().setFullScreen(true);
+    ExerciseWindow *window = run.open(Exercise::Somma);
+    QVERIFY(window);
+    QTRY_COMPARE(window->geometry(), window->screen()->geometry());
+    tap(window, u"EsciSchermoIntero"_s);
+    QVERIFY(!run.presentation().fullScreen());
+    QTRY_VERIFY(window->size() != window->screen()->geometry().size());
+    QVERIFY(control(window, u"EsciSchermoIntero"_s)->isHidden());
+
+    run.presentation().setFullScreen(true);
+    run.backToMenu(window);
+    QWidget *menu = run.menu();
+    QTRY_COMPARE(menu->geometry(), menu->screen()->geometry());
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QVERIFY(tabTo(menu, u"Command5"_s));
+    press(Qt::Key_Tab);
+    QCOMPARE(focused()->objectName(), u"EsciSchermoIntero"_s);
+    press(Qt::Key_Tab);
+    QCOMPARE(focused()->objectName(), u"Chiudi"_s);
+    tap(menu, u"Chiudi"_s);
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(visibleWindows(), QList<QWidget *>{});
 }
 
 void tst_Board::taps_data()

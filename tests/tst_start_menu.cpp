@@ -93,7 +93,9 @@ void tst_StartMenu::menuTexts()
     QCOMPARE(title->text(), u"ESERCIZI CON NUMERI RELATIVI"_s);
     QCOMPARE(credit->text(), u"Versione 1.0"_s);
 
+    // The menu's own, without the corner's that a full screen shows.
     QList<QPushButton *> buttons = menu->findChildren<QPushButton *>();
+    buttons.removeIf([](const QPushButton *b) { return b->isHidden(); });
     std::sort(buttons.begin(), buttons.end(), [](const QWidget *a, const QWidget *b) { return a->y() < b->y(); });
     QStringList captions;
     QStringList names;

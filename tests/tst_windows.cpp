@@ -77,12 +77,15 @@ QStringList controlsOf(Which which)
 {
     QStringList controls;
     auto add = [&controls](const QString &name, const QString &accessible) { controls << name + u": "_s + accessible; };
+    // In the screen's corner in full screen, hidden as a window.
+    add(u"EsciSchermoIntero"_s, u"Esci dallo schermo intero"_s);
     if (!which) {
         add(u"Label1"_s, u"ESERCIZI CON NUMERI RELATIVI"_s);
         add(u"Label2"_s, u"Versione 1.0"_s);
         const QStringList captions{u"Concordi"_s, u"Discordi"_s, u"Confronto"_s, u"Somma"_s, u"Differenza"_s};
         for (int b = 1; b <= captions.size(); ++b)
             add(u"Command%1"_s.arg(b), captions[b - 1]);
+        add(u"Chiudi"_s, u"Chiudi"_s);
         controls.sort();
         return controls;
     }
@@ -419,8 +422,10 @@ void tst_Windows::controlsStayInsideAndApart()
     QStringList placed;
     for (QWidget *control : shown->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         placed << control->objectName();
-        // The keypad shows only at the board.
-        if (control->isHidden() && control->objectName().startsWith(u"Tasto"_s))
+        // The keypad and the corner's controls show only at the board.
+        if (control->isHidden()
+            && (control->objectName().startsWith(u"Tasto"_s)
+                || qobject_cast<ScaledWindow *>(shown)->cornerControls().contains(control)))
             continue;
         QVERIFY2(shown->rect().contains(control->geometry()), qPrintable(control->objectName()));
         groups[0] << Placed{control->objectName(), control->geometry()};

@@ -3,7 +3,7 @@
 
 #include "web/browser.h"
 
-#include "board/board_input.h"
+#include "board/presentation.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -48,7 +48,7 @@ void setUpBrowser()
     QFontDatabase::addApplicationFont(QStringLiteral(":/web/fonts/LiberationSans-Bold.ttf"));
     // The windows always fill the page; what F11 can still give is the
     // whole screen, which only the browser has.
-    BoardInput::setFullScreenKey(browser::toggleRealFullScreen);
+    Presentation::keepFullScreen(browser::toggleRealFullScreen);
 }
 } // namespace
 

@@ -4,12 +4,18 @@
 // Lists a program's visible top-level windows on an X server, asks one of
 // them to close the way a window manager's close box does (a
 // WM_DELETE_WINDOW message), or times how long a program takes to paint its
-// first window. Plain Xvfb has no window manager of its own.
+// first window. Plain Xvfb has no window manager of its own; under one, the
+// program's windows are found inside the frames it puts round them.
 //
 //   x11win list PID      one line a window: its id, a tab, its title
 //   x11win close WINDOW
 //   x11win firstpaint PID TITLE START_NS TIMEOUT_S
 //   x11win pixels WINDOW X Y WIDTH HEIGHT
+//   x11win state WINDOW  one line: "full" or "windowed" as the window
+//                        manager's state has it (_NET_WM_STATE), then the
+//                        window's own area on the screen, x y width height,
+//                        and the frame round it, left right top bottom
+//                        (_NET_FRAME_EXTENTS; 0 0 0 0 without one)
 //
 // firstpaint polls the server about once a millisecond, first for PID's
 // viewable top-level window titled TITLE, then for two of its pixels (four
@@ -64,22 +70,60 @@ static std::string window_name(Display *d, Window w)
     return name;
 }
 
-// The pid's viewable top-level windows. Top-level windows are the root's
-// children: there is no frame around them.
+// The pid's viewable windows among `under`'s children, and those of their
+// children that are no one's (a window manager's frames hold the program's
+// windows): a program's top-level windows, framed or not.
+static void windows_under(Display *d, Window under, unsigned long pid, Atom pid_atom, int depth,
+                          std::vector<Window> &found)
+{
+    Window root, parent, *kids = nullptr; unsigned int count = 0;
+    if (!XQueryTree(d, under, &root, &parent, &kids, &count))
+        return;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes a; unsigned long owner = 0;
+        if (!XGetWindowAttributes(d, kids[i], &a) || a.map_state != IsViewable)
+            continue;
+        if (cardinal(d, kids[i], pid_atom, &owner))
+            { if (owner == pid) found.push_back(kids[i]); }
+        else if (depth < 3)
+            windows_under(d, kids[i], pid, pid_atom, depth + 1, found);
+    }
+    if (kids) XFree(kids);
+}
+
 static std::vector<Window> windows_of(Display *d, unsigned long pid)
 {
     std::vector<Window> found;
-    Window root, parent, *kids = nullptr; unsigned int count = 0;
-    Atom pid_atom = XInternAtom(d, "_NET_WM_PID", False);
-    XQueryTree(d, DefaultRootWindow(d), &root, &parent, &kids, &count);
-    for (unsigned int i = 0; i < count; ++i) {
-        XWindowAttributes a; unsigned long owner = 0;
-        if (XGetWindowAttributes(d, kids[i], &a) && a.map_state == IsViewable
-            && cardinal(d, kids[i], pid_atom, &owner) && owner == pid)
-            found.push_back(kids[i]);
-    }
-    if (kids) XFree(kids);
+    windows_under(d, DefaultRootWindow(d), pid, XInternAtom(d, "_NET_WM_PID", False), 0, found);
     return found;
+}
+
+static int state(Display *d, Window w)
+{
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, w, &a)) { fprintf(stderr, "x11win: no window 0x%lx\n", w); return 1; }
+    int x = 0, y = 0; Window child;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &x, &y, &child);
+    bool full = false;
+    Atom type; int format; unsigned long n = 0, left; unsigned char *data = nullptr;
+    const Atom fullscreen = XInternAtom(d, "_NET_WM_STATE_FULLSCREEN", False);
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_STATE", False), 0, 64, False, XA_ATOM, &type, &format,
+                           &n, &left, &data) == Success && data) {
+        for (unsigned long i = 0; i < n; ++i)
+            full |= reinterpret_cast<Atom *>(data)[i] == fullscreen;
+    }
+    if (data) XFree(data);
+    long frame[4] = {0, 0, 0, 0};
+    data = nullptr;
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_FRAME_EXTENTS", False), 0, 4, False, XA_CARDINAL, &type,
+                           &format, &n, &left, &data) == Success && data && n == 4) {
+        for (int i = 0; i < 4; ++i)
+            frame[i] = reinterpret_cast<long *>(data)[i];
+    }
+    if (data) XFree(data);
+    printf("%s %d %d %d %d %ld %ld %ld %ld\n", full ? "full" : "windowed", x, y, a.width, a.height, frame[0],
+           frame[1], frame[2], frame[3]);
+    return 0;
 }
 
 static Window titled_window(Display *d, unsigned long pid, const char *title)
@@ -222,9 +266,10 @@ int main(int argc, char **argv)
 {
     const bool firstpaint = argc == 6 && !strcmp(argv[1], "firstpaint");
     const bool region = argc == 7 && !strcmp(argv[1], "pixels");
-    if (!firstpaint && !region && (argc != 3 || (strcmp(argv[1], "list") && strcmp(argv[1], "close")))) {
+    if (!firstpaint && !region
+        && (argc != 3 || (strcmp(argv[1], "list") && strcmp(argv[1], "close") && strcmp(argv[1], "state")))) {
         fprintf(stderr, "usage: x11win list PID | close WINDOW | firstpaint PID TITLE START_NS TIMEOUT_S"
-                        " | pixels WINDOW X Y WIDTH HEIGHT\n");
+                        " | pixels WINDOW X Y WIDTH HEIGHT | state WINDOW\n");
         return 2;
     }
     Display *d = XOpenDisplay(nullptr);
@@ -239,6 +284,11 @@ int main(int argc, char **argv)
     }
     if (firstpaint) {
         int status = first_paint(d, arg, argv[3], std::strtoll(argv[4], nullptr, 10), std::strtod(argv[5], nullptr));
+        XCloseDisplay(d);
+        return status;
+    }
+    if (!strcmp(argv[1], "state")) {
+        const int status = state(d, static_cast<Window>(arg));
         XCloseDisplay(d);
         return status;
     }
