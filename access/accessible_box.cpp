@@ -85,6 +85,48 @@ QLineEdit *BoxAccessible::box() const
     return static_cast<QLineEdit *>(widget());
 }
 
+QString BoxAccessible::read() const
+{
+    const auto *own = qobject_cast<const TextBox *>(box());
+    return own ? own->readText() : box()->text();
+}
+
+BoxAccessible::Spelling BoxAccessible::spelling() const
+{
+    const QString heard = read();
+    const QString shown = box()->text();
+    if (heard == shown)
+        return {};
+    qsizetype alike = 0;
+    while (alike < heard.size() && alike < shown.size() && heard[heard.size() - 1 - alike] == shown[shown.size() - 1 - alike])
+        ++alike;
+    return {int(heard.size() - alike), int(shown.size() - alike)};
+}
+
+int BoxAccessible::toShown(int readOffset) const
+{
+    const Spelling s = spelling();
+    if (readOffset <= 0)
+        return readOffset;
+    return readOffset < s.readPrefix ? s.shownPrefix : readOffset - s.readPrefix + s.shownPrefix;
+}
+
+int BoxAccessible::toRead(int shownOffset) const
+{
+    const Spelling s = spelling();
+    if (shownOffset <= 0)
+        return shownOffset;
+    return shownOffset < s.shownPrefix ? 0 : shownOffset - s.shownPrefix + s.readPrefix;
+}
+
+std::pair<int, int> BoxAccessible::shownRange(int startOffset, int endOffset) const
+{
+    const Spelling s = spelling();
+    const int start = startOffset < s.readPrefix ? 0 : startOffset - s.readPrefix + s.shownPrefix;
+    const int end = endOffset <= 0 ? 0 : endOffset <= s.readPrefix ? s.shownPrefix : endOffset - s.readPrefix + s.shownPrefix;
+    return {start, end};
+}
+
 // A disabled box (the schema, the score board, Confronto's symbol) only
 // shows: nothing is typed into it, so nothing is written into it either.
 bool BoxAccessible::takesTyping() const
@@ -104,7 +146,7 @@ QAccessible::State BoxAccessible::state() const
 QString BoxAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
-        return box()->text();
+        return read();
     return QAccessibleWidget::text(t);
 }
 
@@ -134,8 +176,8 @@ void BoxAccessible::selection(int selectionIndex, int *startOffset, int *endOffs
     *startOffset = *endOffset = 0;
     if (selectionIndex != 0 || !box()->hasSelectedText())
         return;
-    *startOffset = box()->selectionStart();
-    *endOffset = box()->selectionEnd();
+    *startOffset = toRead(box()->selectionStart());
+    *endOffset = toRead(box()->selectionEnd());
 }
 
 int BoxAccessible::selectionCount() const
@@ -165,23 +207,23 @@ void BoxAccessible::setSelection(int selectionIndex, int startOffset, int endOff
         endOffset = length;
     startOffset = std::clamp(startOffset, 0, length);
     endOffset = std::clamp(endOffset, 0, length);
-    box()->setSelection(startOffset, endOffset - startOffset);
+    box()->setSelection(toShown(startOffset), toShown(endOffset) - toShown(startOffset));
 }
 
 int BoxAccessible::cursorPosition() const
 {
-    return box()->cursorPosition();
+    return toRead(box()->cursorPosition());
 }
 
 void BoxAccessible::setCursorPosition(int position)
 {
     const int length = characterCount();
-    box()->setCursorPosition(position == -1 ? length : std::clamp(position, 0, length));
+    box()->setCursorPosition(toShown(position == -1 ? length : std::clamp(position, 0, length)));
 }
 
 QString BoxAccessible::text(int startOffset, int endOffset) const
 {
-    const QString all = box()->text();
+    const QString all = read();
     const int length = int(all.size());
     if (endOffset == -1)
         endOffset = length;
@@ -192,7 +234,7 @@ QString BoxAccessible::text(int startOffset, int endOffset) const
 
 int BoxAccessible::characterCount() const
 {
-    return int(box()->text().size());
+    return int(read().size());
 }
 
 int BoxAccessible::resolve(int offset) const
@@ -209,7 +251,7 @@ QString BoxAccessible::item(int offset, QAccessible::TextBoundaryType boundaryTy
                             int *endOffset) const
 {
     *startOffset = *endOffset = -1;
-    const QString all = box()->text();
+    const QString all = read();
     const int length = int(all.size());
     const int at = resolve(offset);
     const QList<int> bounds = itemBounds(all, boundaryType);
@@ -290,8 +332,9 @@ QRect BoxAccessible::localCharacterRect(int offset) const
 {
     if (offset < 0 || offset >= characterCount())
         return QRect();
+    const auto [start, end] = shownRange(offset, offset + 1);
     line(); // the layout made current first
-    return localRangeRect(offset, m_layout.nextCursorPosition(offset));
+    return localRangeRect(start, std::max(end, m_layout.nextCursorPosition(start)));
 }
 
 // Where the glyphs of the range lie on the line, right-to-left runs
@@ -328,7 +371,8 @@ QRect BoxAccessible::rangeRect(int startOffset, int endOffset) const
     endOffset = std::clamp(endOffset, 0, length);
     if (startOffset >= endOffset)
         return QRect();
-    const QRect local = localRangeRect(startOffset, endOffset);
+    const auto [start, end] = shownRange(startOffset, endOffset);
+    const QRect local = localRangeRect(start, end);
     return local.isEmpty() ? QRect() : local.translated(box()->mapToGlobal(QPoint(0, 0)));
 }
 
@@ -337,7 +381,7 @@ int BoxAccessible::offsetAtPoint(const QPoint &point) const
     const QPoint local = box()->mapFromGlobal(point);
     if (!box()->rect().contains(local) || characterCount() == 0)
         return -1;
-    const int candidate = line().xToCursor(local.x() - placedLine().left(), QTextLine::CursorOnCharacter);
+    const int candidate = toRead(line().xToCursor(local.x() - placedLine().left(), QTextLine::CursorOnCharacter));
     for (int offset : {candidate, candidate - 1}) {
         const QRect r = localCharacterRect(offset);
         if (!r.isEmpty() && local.x() >= r.left() && local.x() <= r.right())
@@ -351,8 +395,8 @@ int BoxAccessible::offsetAtPoint(const QPoint &point) const
 void BoxAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
     const int length = characterCount();
-    box()->setCursorPosition(std::clamp(endIndex, 0, length));
-    box()->setCursorPosition(std::clamp(startIndex, 0, length));
+    box()->setCursorPosition(toShown(std::clamp(endIndex, 0, length)));
+    box()->setCursorPosition(toShown(std::clamp(startIndex, 0, length)));
 }
 
 // One run over the whole text, in the names Qt's bridge translates for

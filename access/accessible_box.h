@@ -71,6 +71,21 @@ public:
 
 private:
     QLineEdit *box() const;
+    // What assistive technology reads of the box: a pool number's sign as a
+    // word (TextBox::readText), else what the box shows. Offsets everywhere
+    // count in it; what is read and what is shown end alike (a number's
+    // digits), and the parts before differ, so a position in one is found
+    // in the other through them.
+    QString read() const;
+    struct Spelling {
+        int readPrefix = 0;
+        int shownPrefix = 0;
+    };
+    Spelling spelling() const;
+    int toShown(int readOffset) const;
+    int toRead(int shownOffset) const;
+    // The characters shown for those read from startOffset up to endOffset.
+    std::pair<int, int> shownRange(int startOffset, int endOffset) const;
     // Whether the pupil can type into the box: enabled and not read-only.
     bool takesTyping() const;
     // The offset a question means (-1 and -2 resolved); -1 if it is off the text.

@@ -32,6 +32,11 @@ QString text(int number)
     return (number < 0 ? u"-"_s : u"+"_s) + u" "_s + QString::number(std::abs(number));
 }
 
+QString spoken(int number)
+{
+    return (number < 0 ? u"meno "_s : u"più "_s) + QString::number(std::abs(number));
+}
+
 const QStringList &everyText()
 {
     static const QStringList texts = [] {

@@ -30,6 +30,10 @@ Numbers deal(const Draws &draws);
 // How a pool number is shown, in the pool and in the schema: the sign, a
 // blank and the digits, "+ 7", "- 45".
 QString text(int number);
+// How it is read out: the sign as a word, "più 7", "meno 45". Italian
+// speech says a sign shown apart from its digits only at its higher
+// punctuation levels, and "+" not at all at the lowest.
+QString spoken(int number);
 
 // Every text a deal can give, "+ 1" to "- 99": what a pool box or a slot
 // may have to show.

@@ -66,12 +66,13 @@ constexpr const char16_t *kKeys = u"Con la tastiera: il tasto Tab passa al numer
                                   u"Tab al precedente; la barra spaziatrice sceglie il numero o preme il pulsante.";
 
 // A box's text is set only when it changes: the box then keeps its cursor
-// and tells assistive technology nothing new.
+// and tells assistive technology nothing new. What it reads is the number
+// with its sign as a word.
 void showNumber(TextBox *box, std::optional<int> number)
 {
     const QString text = number ? pool::text(*number) : QString();
     if (box->text() != text)
-        box->setText(text);
+        box->showText(text, number ? pool::spoken(*number) : QString());
 }
 
 } // namespace
@@ -274,12 +275,12 @@ void ExerciseWindow::tellPick(Round::Pick pick)
         return;
     const QString slot = pick == Round::Pick::First ? u"primo numero"_s : u"secondo numero"_s;
     accessibility::tellChange(QAccessible::queryAccessibleInterface(focused), accessibility::Property::Description,
-                              pool::text(*number) + u", "_s + slot);
+                              pool::spoken(*number) + u", "_s + slot);
 }
 
 QString ExerciseWindow::spokenPair(const QWidget *, int first, int second) const
 {
-    return pool::text(first) + u" e "_s + pool::text(second);
+    return pool::spoken(first) + u" e "_s + pool::spoken(second);
 }
 
 QList<QWidget *> ExerciseWindow::tellingThePair() const

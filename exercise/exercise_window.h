@@ -72,7 +72,7 @@ protected:
     virtual void reopenAnswer();
 
     // How `control`, one that tells the pair, says the pair in the schema:
-    // "- 92 e + 35" unless the exercise says it otherwise.
+    // "meno 92 e più 35" unless the exercise says it otherwise.
     virtual QString spokenPair(const QWidget *control, int first, int second) const;
     // The controls that tell the pair as their description, once the schema
     // holds a whole one: "Ok", and the exercise's own answer controls.
@@ -136,7 +136,7 @@ private:
     void showPool();
     void showSchema();
     // Which number went where, told on the control that has the focus as the
-    // pick is made, before the focus moves on: "+ 17, primo numero".
+    // pick is made, before the focus moves on: "più 17, primo numero".
     void tellPick(Round::Pick pick);
 
     const rules::Rule &m_rule;

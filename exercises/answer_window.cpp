@@ -114,7 +114,7 @@ void AnswerWindow::moveFocusToAnswer()
 
 QString AnswerWindow::spokenPair(const QWidget *, int first, int second) const
 {
-    return pool::text(first) + u' ' + m_operatorWord + u' ' + pool::text(second);
+    return pool::spoken(first) + u' ' + m_operatorWord + u' ' + pool::spoken(second);
 }
 
 QList<QWidget *> AnswerWindow::tellingThePair() const

@@ -41,7 +41,7 @@ protected:
     // once, with all its text selected: what the pupil types next replaces
     // the old answer instead of extending it.
     void moveFocusToAnswer() override;
-    // "- 92 più + 35", told by the answer box too.
+    // "meno 92 più più 35", told by the answer box too.
     QString spokenPair(const QWidget *control, int first, int second) const override;
     QList<QWidget *> tellingThePair() const override;
     // Shift+Tab from the answer box goes back to the pool while the schema

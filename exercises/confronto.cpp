@@ -97,7 +97,7 @@ QString Confronto::spokenPair(const QWidget *control, int first, int second) con
 {
     for (const SymbolButton &row : kSymbolButtons) {
         if (control == m_okButton && m_symbol == row.symbol)
-            return pool::text(first) + u' ' + QString::fromUtf16(row.spoken) + u' ' + pool::text(second);
+            return pool::spoken(first) + u' ' + QString::fromUtf16(row.spoken) + u' ' + pool::spoken(second);
     }
     return ExerciseWindow::spokenPair(control, first, second);
 }

@@ -21,8 +21,8 @@ protected:
     void resetAnswer(const Outcome &outcome) override;
     // The symbol buttons take clicks again with the pool.
     void reopenAnswer() override;
-    // "+ 16 e - 68", told by the symbols too; once a symbol is chosen, "Ok"
-    // tells "+ 16 maggiore di - 68".
+    // "più 16 e meno 68", told by the symbols too; once a symbol is chosen,
+    // "Ok" tells "più 16 maggiore di meno 68".
     QString spokenPair(const QWidget *control, int first, int second) const override;
     QList<QWidget *> tellingThePair() const override;
     // The symbol comes before "Ok".

@@ -37,6 +37,19 @@ void TextBox::focusInEvent(QFocusEvent *event)
     }
 }
 
+void TextBox::showText(const QString &shown, const QString &read)
+{
+    m_read = read;
+    m_readFor = shown;
+    setText(shown);
+}
+
+QString TextBox::readText() const
+{
+    const QString shown = text();
+    return shown == m_readFor && !m_read.isEmpty() ? m_read : shown;
+}
+
 void TextBox::empty()
 {
     setText(QString());

@@ -15,6 +15,13 @@ class TextBox : public QLineEdit
 public:
     explicit TextBox(QWidget *parent = nullptr);
 
+    // Shows `shown`, which assistive technology reads as `read`: a pool
+    // number shown "- 48" is read "meno 48", a sign that speech says at
+    // every punctuation level. Typing into the box leaves the two alike.
+    void showText(const QString &shown, const QString &read);
+    // What assistive technology reads of the box now.
+    QString readText() const;
+
     // Empties the box as the program does, not as an edit of the pupil's:
     // QLineEdit::clear() is an edit that can be undone, and keeps every key
     // typed before it in the box's undo history, for good.
@@ -32,4 +39,7 @@ protected:
 
 private:
     void showFromStart();
+
+    QString m_read;
+    QString m_readFor;  // the text shown when m_read was given with it
 };

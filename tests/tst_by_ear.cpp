@@ -366,7 +366,8 @@ void tst_ByEar::thePairIsToldBeforeTheFocusArrives()
 
     const int a = poolValue(text(window, kFirstSlot)).value_or(0);
     const int b = poolValue(text(window, kSecondSlot)).value_or(0);
-    const QString pair = text(window, kFirstSlot) + u' ' + joiner(exercise) + u' ' + text(window, kSecondSlot);
+    const QString pair = spoken(text(window, kFirstSlot)) + u' ' + joiner(exercise) + u' '
+                         + spoken(text(window, kSecondSlot));
     QCOMPARE(focusedName(), next);
     QCOMPARE(focusLog.told.value(0), next + u": "_s + pair);
     for (const QString &name : alsoTelling)
@@ -378,8 +379,8 @@ void tst_ByEar::thePairIsToldBeforeTheFocusArrives()
         QVERIFY(tabTo(window, symbolButton(symbol)));
         focusLog.told.clear();
         press(Qt::Key_Space);
-        QCOMPARE(focusLog.told.value(0), kOk + u": "_s + text(window, kFirstSlot) + u' ' + symbolWords(symbol) + u' '
-                                         + text(window, kSecondSlot));
+        QCOMPARE(focusLog.told.value(0), kOk + u": "_s + spoken(text(window, kFirstSlot)) + u' ' + symbolWords(symbol)
+                                         + u' ' + spoken(text(window, kSecondSlot)));
         // The symbols, which the focus has left, say nothing new.
         for (const QString &name : telling)
             QCOMPARE(description(window, name), pair);

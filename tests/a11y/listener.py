@@ -32,7 +32,15 @@ EXERCISES = [
     ("Somma", "Somma di Numeri Relativi"),
     ("Differenza", "Differenza di Numeri Relativi"),
 ]
-POOL_NUMBER = re.compile(r"^[+-] [1-9][0-9]?$")
+# A pool number as a reader gets it: the sign a word, which speech says at
+# every punctuation level ("- 45" on the screen).
+POOL_NUMBER = re.compile(r"^(più|meno) [1-9][0-9]?$")
+
+
+def value_of(number):
+    """The value of a pool number as read: "meno 45" is -45."""
+    sign, digits = number.split(" ")
+    return -int(digits) if sign == "meno" else int(digits)
 SOMMA = "Somma di Numeri Relativi"
 SOMMA_INSTRUCTIONS = ("Scegli due numeri e calcola la loro Somma.  (Basta selezionarli con un click del  mouse per "
                       "portarli nello schema, scrivere la loro somma e confermare con Ok)")
@@ -219,7 +227,8 @@ def the_program_is_on_the_bus(s):
 def the_start_menu_offers_the_exercises(s):
     """the start menu "Numeri Relativi" shows its five exercise buttons"""
     menu = s.wait_until_only_showing(START_MENU)
-    buttons = [a.name for a in s.descendants(menu) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    # As a window: the corner's controls of a full screen do not show.
+    buttons = [a.name for a in s.descendants(menu) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON and s.showing(a)]
     wanted = [button for button, _ in EXERCISES]
     if buttons != wanted:
         raise Fault(f"the start menu's buttons are {buttons}, not {wanted}")
@@ -237,7 +246,7 @@ def check_pool(s, window):
         box = s.control(window, f"Numero {k}")
         text = box.queryText().getText(0, -1)
         if not POOL_NUMBER.match(text):
-            raise Fault(f"'Numero {k}' in '{window.name}' reads '{text}', not a pool number such as '+ 7'")
+            raise Fault(f"'Numero {k}' in '{window.name}' reads '{text}', not a pool number read as 'più 7'")
         state = box.getState()
         if not state.contains(pyatspi.STATE_READ_ONLY) or state.contains(pyatspi.STATE_EDITABLE):
             raise Fault(f"'Numero {k}' in '{window.name}' is not told as read-only")
@@ -499,7 +508,7 @@ def judge(s, window, log, pick, answer_for, outcome):
     s.pick(box)
     second = s.control(window, "Secondo numero")
     s.wait_for(f"'{pick}' in the second slot", lambda: text_of(second) != "")
-    values = [int(text_of(s.control(window, slot)).replace(" ", "")) for slot in ("Primo numero", "Secondo numero")]
+    values = [value_of(text_of(s.control(window, slot))) for slot in ("Primo numero", "Secondo numero")]
     s.control(window, "Risposta").queryEditableText().setTextContents(answer_for(*values))
     heard = len(log.details)
     s.press(s.control(window, "Ok", pyatspi.ROLE_PUSH_BUTTON))
@@ -587,7 +596,7 @@ def changes_are_told_with_their_text(s):
             wait_told("a pick", focus.name, f"{number}, {slot}")
         for control in ("Risposta", "Ok"):
             wait_told("the pair", control, f"{a} più {b}")
-        total = int(a.replace(" ", "")) + int(b.replace(" ", ""))
+        total = value_of(a) + value_of(b)
         s.control(window, "Risposta").queryEditableText().setTextContents(str(total))
         judged = len(told)
         s.press(s.control(window, "Ok", pyatspi.ROLE_PUSH_BUTTON))

@@ -115,7 +115,7 @@ def play(args):
     if pupil.focused_name() != "Risposta":
         pupil.tab_to(lambda c: c.name == "Risposta", "the answer box", "to the answer box", pair=pair)
 
-    total = int(number.replace(" ", "")) + int(other.replace(" ", ""))
+    total = listener.value_of(number) + listener.value_of(other)
     pupil.press(f"type:{total}", "the answer")
     pupil.tab_to(lambda c: c.name == "Ok", "the button 'Ok'", "to Ok", pair=pair)
     pupil.press("space", "Ok", settle=3.0, outcome="ESATTO!!", score="Esatte 1, errate 0, 100 per cento")
@@ -200,7 +200,7 @@ def play_confronto(s, pupil):
     first_number = text_of(s.control(window, "Primo numero"))
     pupil.keys[-1].update({"focus after": pupil.focused_name(), "pair": [first_number, other]})
 
-    a, b = (int(n.replace(" ", "")) for n in (first_number, other))
+    a, b = (listener.value_of(n) for n in (first_number, other))
     symbol = SYMBOLS[0] if a > b else SYMBOLS[1] if a < b else SYMBOLS[2]
     pupil.tab_to(lambda c: c.name == symbol, f"the symbol '{symbol}'", "confronto: to the symbol", symbol=symbol)
     pupil.press("space", "confronto: the symbol", symbol=symbol)

@@ -92,6 +92,14 @@ std::optional<int> poolValue(const QString &text)
     return match.captured(1) == u"-"_s ? -magnitude : magnitude;
 }
 
+QString spoken(const QString &text)
+{
+    const std::optional<int> value = poolValue(text);
+    if (!value)
+        return text;
+    return (*value < 0 ? u"meno "_s : u"più "_s) + QString::number(std::abs(*value));
+}
+
 int poolValueAt(const QWidget *window, int k)
 {
     return poolValue(text(window, poolName(k))).value_or(0);

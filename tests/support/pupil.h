@@ -65,6 +65,9 @@ int poolNumbers(const QWidget *window);
 // empty box or any other text.
 std::optional<int> poolValue(const QString &text);
 int poolValueAt(const QWidget *window, int k);
+// A pool number text as a screen reader is to say it, the sign a word:
+// "meno 45" for "- 45", "più 7" for "+ 7"; any other text as it is.
+QString spoken(const QString &text);
 
 // A real left click in the middle of a widget, as the mouse gives it. Like
 // every action of a pupil's here it returns at once: a pause it starts is
