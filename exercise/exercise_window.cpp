@@ -119,7 +119,7 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout &l, const rules::Rule &rule,
                                       kAncoraFill);
     m_menuButton = controls::button(sheet(), this, "Command3", u"Menu"_s, u"Menu"_s, {l.menu, kMenu}, kMenuFont, kMenuFill);
     connect(m_okButton, &QPushButton::clicked, this, &ExerciseWindow::confirmAnswer);
-    connect(m_ancoraButton, &QPushButton::clicked, this, &ExerciseWindow::dealRow);
+    connect(m_ancoraButton, &QPushButton::clicked, this, &ExerciseWindow::dealNewRow);
     connect(m_menuButton, &QPushButton::clicked, this, &ExerciseWindow::backToMenu);
 
     m_board = new ScoreBoard(l.scoreBoard, sheet(), this);
@@ -182,8 +182,8 @@ void ExerciseWindow::dealFirstRow()
     dealRow();
 }
 
-// GeneratePool, and all that "Ancora" (Command2) does: a new number in
-// every box from the shared generator; the schema and the picks stay.
+// GeneratePool: a new number in every box from the shared generator; the
+// schema and the picks stay.
 void ExerciseWindow::dealRow()
 {
     pool::Draws draws{};
@@ -191,6 +191,16 @@ void ExerciseWindow::dealRow()
         draw = shared_random::next();
     m_round.deal(pool::deal(draws));
     showPool();
+}
+
+// "Ancora" (Command2): a new row, which a screen reader tells as such on
+// the control in focus, as a pupil who sees it sees the numbers change.
+void ExerciseWindow::dealNewRow()
+{
+    dealRow();
+    if (QWidget *focused = QApplication::focusWidget(); focused && focused->window() == this)
+        accessibility::tellChange(QAccessible::queryAccessibleInterface(focused), accessibility::Property::Description,
+                                  u"Nuovi numeri"_s);
 }
 
 // "Menu" (Command3).
@@ -323,31 +333,37 @@ void ExerciseWindow::confirmAnswer()
     // "Ok" judges only a whole pair, and only once.
     if (judging() || !m_round.pairInSchema())
         return;
+    // A pupil at the keyboard hears the outcome first and whole: the focus
+    // stays where the key was pressed, since a screen reader would say the
+    // control it moved to, and then cut the outcome short with it.
+    const QWidget *pressed = QApplication::focusWidget();
+    const bool keyboard = pressed && fromKeyboard(pressed);
     // No pick may land in the schema while the answer is judged.
     lockPool();
-    moveFocusToAnswer();
     const Outcome outcome = m_round.judge(m_rule, answer()).value_or(Outcome{});
     showOutcome(outcome);
-    m_steps.pause([this, outcome] {
+    if (!keyboard)
+        moveFocusToAnswer();
+    m_steps.pause([this, outcome, keyboard] {
         if (!outcome.right && !outcome.keepPair)
             returnPair();
-        m_steps.pause([this, outcome] { finishAnswer(outcome); });
+        m_steps.pause([this, outcome, keyboard] { finishAnswer(outcome, keyboard); });
     });
 }
 
 // What "Ok" does after its second pause; the percentages come last.
-void ExerciseWindow::finishAnswer(const Outcome &outcome)
+void ExerciseWindow::finishAnswer(const Outcome &outcome, bool keyboard)
 {
     if (outcome.right)
         useUpPair();
     hideBanner();
     reopenAnswer();
     unlockPool();
-    resetAnswer(outcome);
+    resetAnswer(outcome, keyboard);
     showPercentages();
 }
 
-void ExerciseWindow::resetAnswer(const Outcome &)
+void ExerciseWindow::resetAnswer(const Outcome &, bool)
 {
 }
 

@@ -62,8 +62,9 @@ protected:
     // What the pupil answers with besides the pair; none by default.
     virtual rules::Answer answer() const { return {}; }
     // What the exercise's own answer control keeps once an answer is over;
-    // nothing by default.
-    virtual void resetAnswer(const Outcome &outcome);
+    // nothing by default. `keyboard`: "Ok" was pressed from the keyboard,
+    // and the focus is not to move.
+    virtual void resetAnswer(const Outcome &outcome, bool keyboard);
     // Once the pool is locked for a pick or an answer, the focus goes where
     // the pupil types the answer; nowhere by default.
     virtual void moveFocusToAnswer();
@@ -117,8 +118,9 @@ protected:
 private:
     void dealFirstRow();
     void dealRow();
+    void dealNewRow();
     void pickNumber(int k);
-    void finishAnswer(const Outcome &outcome);
+    void finishAnswer(const Outcome &outcome, bool keyboard);
     void backToMenu();
 
     void lockPool();

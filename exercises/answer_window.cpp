@@ -98,11 +98,11 @@ rules::Answer AnswerWindow::answer() const
     return {std::nullopt, m_answerBox->text()};
 }
 
-void AnswerWindow::resetAnswer(const Outcome &outcome)
+void AnswerWindow::resetAnswer(const Outcome &outcome, bool keyboard)
 {
     if (outcome.right)
         m_answerBox->empty();
-    else
+    else if (!keyboard)
         moveFocusToAnswer();
 }
 

@@ -35,8 +35,10 @@ protected:
 
     rules::Answer answer() const override;
     // A right answer leaves with its pair. A wrong one stays with the pair
-    // for another try, selected, so that the correction is typed over it.
-    void resetAnswer(const Outcome &outcome) override;
+    // for another try, selected, so that the correction is typed over it;
+    // from the keyboard the focus stays on "Ok", and Shift+Tab back into
+    // the box selects it.
+    void resetAnswer(const Outcome &outcome, bool keyboard) override;
     // Each pick puts the focus into the answer box, so the pupil can type at
     // once, with all its text selected: what the pupil types next replaces
     // the old answer instead of extending it.

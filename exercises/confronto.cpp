@@ -123,7 +123,7 @@ rules::Answer Confronto::answer() const
     return {m_symbol, {}};
 }
 
-void Confronto::resetAnswer(const Outcome &)
+void Confronto::resetAnswer(const Outcome &, bool)
 {
     m_symbol.reset();
     m_symbolBox->empty();

@@ -18,7 +18,7 @@ public:
 protected:
     rules::Answer answer() const override;
     // Right or wrong, the symbol leaves with the pair.
-    void resetAnswer(const Outcome &outcome) override;
+    void resetAnswer(const Outcome &outcome, bool keyboard) override;
     // The symbol buttons take clicks again with the pool.
     void reopenAnswer() override;
     // "più 16 e meno 68", told by the symbols too; once a symbol is chosen,

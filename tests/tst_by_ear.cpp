@@ -305,15 +305,19 @@ void tst_ByEar::shiftTabLeadsBackToThePool()
     press(Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(focusedName(), before);
 
-    // A wrong answer keeps the pair, with the pool open again.
+    // A wrong answer keeps the pair, with the pool open again. The focus
+    // stays on "Ok", where nothing cuts the outcome short; Tab leads back
+    // into the answer, all of it selected to be typed over.
     QVERIFY(tabTo(window, kText20));
     type(u"1000"_s);
     QVERIFY(tabTo(window, kOk));
     press(Qt::Key_Space);
     QVERIFY(pausesOver());
-    QCOMPARE(focusedName(), kText20);
+    QCOMPARE(focusedName(), kOk);
     QVERIFY(window->round().pairInSchema());
     QCOMPARE(enabledPoolBoxes(window), ExerciseWindow::kPoolSize);
+    QVERIFY(tabTo(window, kText20));
+    QCOMPARE(box(window, kText20)->selectedText(), u"1000"_s);
     press(Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(focusedName(), before);
 }

@@ -571,7 +571,7 @@ def focused_in(s, window):
 
 @check
 def changes_are_told_with_their_text(s):
-    """a pick, the pair and the outcome with the score reach a reader as text, not as a reference to the control"""
+    """a pick, the pair, the outcome with the score and a new row reach a reader as text, not as a reference to the control"""
     window = go(s, s.window(START_MENU), "Somma", SOMMA)
     told = []
 
@@ -609,6 +609,11 @@ def changes_are_told_with_their_text(s):
         # A right pair leaves the schema, and the pair with it.
         for control in ("Risposta", "Ok"):
             wait_told("the pair gone", control, "", since=judged)
+        # "Ancora" tells the new row on the control in focus.
+        focus = focused_in(s, window)
+        dealt = len(told)
+        s.press(s.control(window, "Ancora", pyatspi.ROLE_PUSH_BUTTON))
+        wait_told("a new row", focus.name, "Nuovi numeri", since=dealt)
     finally:
         pyatspi.Registry.deregisterEventListener(record, "object:property-change:accessible-description",
                                                  "object:property-change:accessible-name")

@@ -2,16 +2,18 @@
 # SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A blind pupil's lesson: Orca, the screen reader, runs beside the program on
-# a private X server, session bus and accessibility bus, with no speech
-# server to speak through and its debug log on, while
+# a private X server, session bus and accessibility bus, speaking through a
+# speech server of the test's own (tests/a11y/private_speech.sh) whose voice
+# writes down what it would say, with Orca's debug log on, while
 # tests/a11y/orca_play.py plays Somma with the keyboard alone, through real
 # X key presses. Once Orca has ended (its log is written in blocks), the
-# same script reads from the log's "SPEECH OUTPUT" lines what Orca would
-# have said after each key, and checks it.
+# same script reads from the log's "SPEECH OUTPUT" lines what Orca said
+# after each key, and from the voice's record what a pupil heard, and
+# checks both.
 #
 # Usage: orca_check.sh EXECUTABLE
-# Needs what at_spi_check.sh needs, and Orca (orca) and xdotool (xdotool).
-# Exits 77 (skipped) when one of them is missing.
+# Needs what at_spi_check.sh needs, Orca (orca), speech-dispatcher and
+# xdotool (xdotool). Exits 77 (skipped) when one of them is missing.
 
 set -u
 
@@ -22,6 +24,8 @@ readonly play_limit=240 # seconds for the whole lesson
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/a11y/private_buses.sh
 . "$here/private_buses.sh"
+# shellcheck source=tests/a11y/private_speech.sh
+. "$here/private_speech.sh"
 
 [ $# -eq 1 ] || { echo "usage: $0 EXECUTABLE" >&2; exit 2; }
 exe=$1
@@ -29,23 +33,24 @@ exe=$1
 need_bus_tools
 command -v orca >/dev/null 2>&1 || skip "orca not found (Debian package orca)"
 command -v xdotool >/dev/null 2>&1 || skip "xdotool not found (Debian package xdotool)"
+need_speech_tools
 
 buses_workplace orca_check
 first=$((200 + RANDOM % 750))
 start_buses "$first" $((first + 49))
+start_speech
 
 # Orca's home, settings and log are all in $work. Orca speaks as it does
-# for a pupil (speech on: with speech off it keeps back whatever it would
-# say as a message, such as a changed description), but through no speech
-# server, since with no sound device its speech-dispatcher client hangs:
-# what it would say is still written to its debug log.
+# for a pupil, with its default settings (punctuation "most"), through the
+# speech server started above.
 mkdir -p "$work/home" "$work/orca"
 cat >"$work/orca/user-settings.conf" <<'EOF'
 {
-  "general": {"enableSpeech": true, "speechServerFactory": "no_speech_server", "speechFactoryModules": [],
-              "enableBraille": false, "enableSound": false},
+  "general": {"enableSpeech": true, "speechServerFactory": "orca.speechdispatcherfactory",
+              "speechFactoryModules": ["speechdispatcherfactory"], "enableBraille": false, "enableSound": false},
   "profiles": {"default": {"profile": ["Default", "default"], "enableSpeech": true,
-                           "speechServerFactory": "no_speech_server", "speechFactoryModules": [],
+                           "speechServerFactory": "orca.speechdispatcherfactory",
+                           "speechFactoryModules": ["speechdispatcherfactory"],
                            "enableBraille": false, "pronunciations": {}, "keybindings": {}}},
   "pronunciations": {},
   "keybindings": {}
@@ -101,7 +106,9 @@ kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the lesson"
 # Orca writes its log out as it ends.
 end_pid "$orca_pid"
 [ -s "$work/orca-debug.out" ] || fail "Orca wrote no debug log"
-"$python" "$here/orca_play.py" judge --record "$work/lesson.json" --log "$work/orca-debug.out"
+cp "$work/spoken.txt" "${TMPDIR:-/tmp}/orca_check-last-spoken.txt" 2>/dev/null
+"$python" "$here/orca_play.py" judge --record "$work/lesson.json" --log "$work/orca-debug.out" \
+    --spoken "$work/spoken.txt"
 status=$?
 if [ "$status" -ne 0 ]; then
     cp "$work/orca-debug.out" "${TMPDIR:-/tmp}/orca_check-last-debug.out" 2>/dev/null &&

@@ -439,6 +439,7 @@ def main():
     j = commands.add_parser("judge", help="check what Orca said")
     j.add_argument("--record", required=True, help="the keys pressed, as play wrote them")
     j.add_argument("--log", required=True, help="Orca's debug log")
+    j.add_argument("--spoken", help="what the speech server's voice said (tests/a11y/speech_recorder.sh)")
     args = parser.parse_args()
     try:
         return play(args) if args.command == "play" else judge(args)
