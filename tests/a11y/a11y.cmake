@@ -11,9 +11,10 @@ set_tests_properties(a11y_at_spi PROPERTIES
     TIMEOUT 300)
 
 # What Orca, the screen reader, says while a pupil plays Somma, a pick in
-# Concordi and Confronto by keyboard: read from its debug log, through no
-# speech server (tests/a11y/orca_play.py). Exits 77 without Orca or
-# xdotool: reported as skipped.
+# Concordi and Confronto by keyboard: read from its debug log, and heard
+# through a speech server of the test's own whose voice writes down what it
+# says, whole or cut short (tests/a11y/orca_play.py). Exits 77 without
+# Orca, speech-dispatcher or xdotool: reported as skipped.
 add_test(NAME a11y_orca
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/orca_check.sh $<TARGET_FILE:numeri-relativi>)
 # One Orca at a time: Orca will not start beside another of the same user.

@@ -41,16 +41,20 @@ start_buses "$first" $((first + 49))
 start_speech
 
 # Orca's home, settings and log are all in $work. Orca speaks as it does
-# for a pupil, with its default settings (punctuation "most"), through the
-# speech server started above.
+# for a pupil, with its default settings (punctuation "most"), in Italian,
+# through the speech server started above; its own words (the roles, the
+# keys it echoes) stay in the test's English.
 mkdir -p "$work/home" "$work/orca"
 cat >"$work/orca/user-settings.conf" <<'EOF'
 {
   "general": {"enableSpeech": true, "speechServerFactory": "orca.speechdispatcherfactory",
-              "speechFactoryModules": ["speechdispatcherfactory"], "enableBraille": false, "enableSound": false},
+              "speechFactoryModules": ["speechdispatcherfactory"], "enableBraille": false, "enableSound": false,
+              "voices": {"default": {"established": true, "family": {"name": "MALE1", "lang": "it", "dialect": ""}}}},
   "profiles": {"default": {"profile": ["Default", "default"], "enableSpeech": true,
                            "speechServerFactory": "orca.speechdispatcherfactory",
                            "speechFactoryModules": ["speechdispatcherfactory"],
+                           "voices": {"default": {"established": true,
+                                                  "family": {"name": "MALE1", "lang": "it", "dialect": ""}}},
                            "enableBraille": false, "pronunciations": {}, "keybindings": {}}},
   "pronunciations": {},
   "keybindings": {}

@@ -11,7 +11,10 @@ what the pupil then expects to hear.
 
 `judge` reads Orca's debug log once Orca has ended: each "SPEECH OUTPUT" line
 belongs to the last key pressed before it. Every check of what Orca says
-must pass.
+must pass. With --spoken it also reads what the speech server's voice said
+(tests/a11y/speech_recorder.sh), after the server's own Italian symbols and
+punctuation, and which texts it said whole; and it has the server say
+Orca's texts again at the punctuation levels "some" and "none".
 """
 
 import argparse
@@ -32,6 +35,8 @@ CONFRONTO = "Confronto di Numeri Relativi"
 CONCORDI = "Scelta di Numeri Relativi Concordi"
 KEY_SETTLE = 1.2     # seconds after a key for the program and Orca to have answered it
 OPEN_SETTLE = 2.5    # seconds after a window opens
+OUTCOME_SETTLE = 4.5 # seconds after Ok: the outcome with the score takes some 3 s to say
+PICK_SETTLE = 2.5    # seconds after a pick: its confirmation takes some 1.5 s to say
 
 
 # Playing
@@ -100,7 +105,7 @@ def play(args):
     first = pupil.tab_to(pool_number, "a pool box with a number", "to a pool box")
     number = text_of(first)
     pupil.keys[-1].update(box=first.name, number=number)
-    pupil.press("space", "first pick", number=number)
+    pupil.press("space", "first pick", settle=PICK_SETTLE, number=number)
     pupil.keys[-1]["focus after"] = pupil.focused_name()
     pupil.press("shift+Tab", "back from the answer box")
     pupil.keys[-1]["focus after"] = pupil.focused_name()
@@ -110,7 +115,7 @@ def play(args):
     other = text_of(second)
     pupil.keys[-1].update(box=second.name, number=other)
     pair = f"{number} più {other}"
-    pupil.press("space", "second pick", number=other, pair=pair)
+    pupil.press("space", "second pick", settle=PICK_SETTLE, number=other, pair=pair)
     pupil.keys[-1]["focus after"] = pupil.focused_name()
     if pupil.focused_name() != "Risposta":
         pupil.tab_to(lambda c: c.name == "Risposta", "the answer box", "to the answer box", pair=pair)
@@ -118,7 +123,9 @@ def play(args):
     total = listener.value_of(number) + listener.value_of(other)
     pupil.press(f"type:{total}", "the answer")
     pupil.tab_to(lambda c: c.name == "Ok", "the button 'Ok'", "to Ok", pair=pair)
-    pupil.press("space", "Ok", settle=3.0, outcome="ESATTO!!", score="Esatte 1, errate 0, 100 per cento")
+    # Long enough on "Ok" to hear the pair it tells.
+    time.sleep(PICK_SETTLE)
+    pupil.press("space", "Ok", settle=OUTCOME_SETTLE, outcome="ESATTO!!", score="Esatte 1, errate 0, 100 per cento")
 
     back_to_the_menu(s, pupil)
     play_concordi(s, pupil)
@@ -189,14 +196,14 @@ def play_confronto(s, pupil):
     first = pupil.tab_to(pool_number, "a pool box with a number", "confronto: to a pool box")
     number = text_of(first)
     pupil.keys[-1].update(box=first.name, number=number)
-    pupil.press("space", "confronto: first pick", settle=KEY_SETTLE + 0.5, number=number)
+    pupil.press("space", "confronto: first pick", settle=PICK_SETTLE, number=number)
     record_focus(pupil)
 
     second = pupil.tab_to(lambda c: pool_number(c, exclude=(first.name,)), "another pool box with a number",
                           "confronto: to a second pool box")
     other = text_of(second)
     pupil.keys[-1].update(box=second.name, number=other)
-    pupil.press("space", "confronto: second pick", number=other)
+    pupil.press("space", "confronto: second pick", settle=PICK_SETTLE, number=other)
     first_number = text_of(s.control(window, "Primo numero"))
     pupil.keys[-1].update({"focus after": pupil.focused_name(), "pair": [first_number, other]})
 
@@ -206,12 +213,15 @@ def play_confronto(s, pupil):
     pupil.press("space", "confronto: the symbol", symbol=symbol)
     pupil.keys[-1].update({"focus after": pupil.focused_name(), "pair": [first_number, other]})
     pupil.tab_to(lambda c: c.name == "Ok", "the button 'Ok'", "confronto: to Ok")
-    pupil.press("space", "confronto: Ok", settle=3.0, outcome="ESATTO!!", score="Esatte 1, errate 0, 100 per cento")
+    pupil.press("space", "confronto: Ok", settle=OUTCOME_SETTLE, outcome="ESATTO!!",
+                score="Esatte 1, errate 0, 100 per cento")
 
 
 # Judging
 
-SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d(?:\.\d+)?) - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{")
+# The voice comes after the text: a dict of its settings, or None where
+# Orca speaks in the default one.
+SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d(?:\.\d+)?) - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:\{|None)")
 
 
 def heard_lines(log):
@@ -412,19 +422,147 @@ TODAY = [the_window_is_announced, the_buttons_are_announced, the_outcome_is_anno
          the_picked_box_is_heard_empty]
 
 
+# What the voice said.
+
+class Said:
+    """One text the voice began to say, and whether it said it whole."""
+
+    def __init__(self, text):
+        self.text = text
+        self.whole = False
+
+    def __repr__(self):
+        return f"«{self.text}»" + ("" if self.whole else " (cut)")
+
+
+def what_the_voice_said(spoken):
+    said = []
+    running = {}
+    with open(spoken, encoding="utf-8", errors="replace") as f:
+        for line in f:
+            parts = line.rstrip("\n").split("\t")
+            if parts[0] == "begin" and len(parts) >= 4:
+                running[parts[1]] = Said(parts[3])
+                said.append(running[parts[1]])
+            elif parts[0] == "end" and parts[1] in running:
+                running.pop(parts[1]).whole = True
+    return said
+
+
+# A number as Italian speech must say it: its sign a word, at every level.
+SPOKEN_NUMBER = r"(?:più|meno) \d+"
+CONFIRMATION = re.compile(rf"^{SPOKEN_NUMBER}, (?:primo|secondo) numero$")
+PAIR = re.compile(rf"^{SPOKEN_NUMBER} (?:più|meno|e|maggiore di|minore di|uguale a) {SPOKEN_NUMBER}\.?$")
+OUTCOME = re.compile(r"^notification ESATTO\W+Esatte \d+, errate \d+, \d+ per cento\.?$")
+
+
+def every_pick_is_heard_whole(said):
+    """every pick's confirmation is heard whole, its sign a word"""
+    confirmations = [s for s in said if CONFIRMATION.match(s.text)]
+    if len(confirmations) < 4:
+        raise Fault(f"{len(confirmations)} confirmations of a pick heard, not 4: {said}")
+    cut = [s for s in confirmations if not s.whole]
+    if cut:
+        raise Fault(f"confirmations cut short: {cut}")
+
+
+def the_pair_is_heard_with_its_signs(said):
+    """the pair is heard with each number's sign a word"""
+    if not any(PAIR.match(s.text) for s in said):
+        raise Fault(f"no pair heard as «meno 30 più più 12»: {said}")
+
+
+def the_outcome_is_heard_first_and_whole(said):
+    """after Ok, the outcome with the score is the first thing heard, and it is heard whole"""
+    outcomes = [i for i, s in enumerate(said) if OUTCOME.match(s.text)]
+    if len(outcomes) != 2:
+        raise Fault(f"{len(outcomes)} outcomes heard, not 2 (Somma, Confronto): {said}")
+    for i in outcomes:
+        # What comes between the focus on Ok and the outcome: the key's echo.
+        before = said[i - 1].text.strip() if i > 0 else ""
+        if before != "space":
+            raise Fault(f"before the outcome {said[i]} the voice said {said[i - 1]}, not the key's echo")
+        if not said[i].whole:
+            raise Fault(f"the outcome was cut short by {said[i + 1] if i + 1 < len(said) else 'nothing'}")
+
+
+def no_sign_is_said_as_punctuation(said):
+    """no number is said with "trattino" or without its sign"""
+    for s in said:
+        if re.search(r"\btrattino \d", s.text) or re.search(r"(?<!più )(?<!meno )\b\d+, (?:primo|secondo) numero", s.text):
+            raise Fault(f"a sign said as punctuation or lost: {s}")
+
+
+SPEECH_CHECKS = [every_pick_is_heard_whole, the_pair_is_heard_with_its_signs, the_outcome_is_heard_first_and_whole,
+                 no_sign_is_said_as_punctuation]
+
+
+def at_other_levels(lines, spoken):
+    """The texts Orca said of numbers, said again by the speech server at
+    the punctuation levels "some" and "none": what comes out keeps each
+    sign as a word, and the outcome its score."""
+    import speechd
+    texts = []
+    for _, text in lines:
+        if (CONFIRMATION.match(text) or PAIR.match(text) or OUTCOME.match(text)) and text not in texts:
+            texts.append(text)
+    if not texts:
+        raise Fault("Orca said no pick, pair or outcome to say again")
+    client = speechd.SSIPClient("orca-check")
+    client.set_language("it")
+    faults = []
+    try:
+        for level, mode in (("some", speechd.PunctuationMode.SOME), ("none", speechd.PunctuationMode.NONE)):
+            client.set_punctuation(mode)
+            for text in texts:
+                before = len(what_the_voice_said(spoken))
+                client.speak(text)
+                deadline = time.monotonic() + 10
+                while time.monotonic() < deadline:
+                    said = what_the_voice_said(spoken)
+                    if len(said) > before and said[-1].whole:
+                        break
+                    time.sleep(0.05)
+                said = what_the_voice_said(spoken)[before:]
+                heard_text = " ".join(s.text for s in said)
+                ok = ((not CONFIRMATION.match(text) or CONFIRMATION.match(heard_text))
+                      and (not PAIR.match(text) or PAIR.match(heard_text))
+                      and (not OUTCOME.match(text) or re.search(r"Esatte \d+, errate \d+, \d+ per cento", heard_text)))
+                print(f"    {level:<5} «{text}» → «{heard_text}»")
+                if not ok:
+                    faults.append(f"at «{level}» «{text}» was said «{heard_text}»")
+    finally:
+        client.close()
+    if faults:
+        raise Fault("; ".join(faults))
+
+
 def judge(args):
     with open(args.record) as f:
         keys = json.load(f)
-    lesson = Lesson(keys, what_each_key_made_orca_say(keys, heard_lines(args.log)))
+    lines = heard_lines(args.log)
+    lesson = Lesson(keys, what_each_key_made_orca_say(keys, lines))
     for key, said in zip(lesson.keys, lesson.said):
         print(f"    {key['key']:<10} {key['step']:<26} {Lesson.joined(said)}")
     failed = 0
-    for check in TODAY:
+    checks = [(check, lesson) for check in TODAY]
+    if args.spoken:
+        said = what_the_voice_said(args.spoken)
+        print(f"    the voice said: {said}")
+        checks += [(check, said) for check in SPEECH_CHECKS]
+    for check, subject in checks:
         try:
-            check(lesson)
+            check(subject)
             print(f"ok    {check.__doc__}")
         except Fault as fault:
             print(f"FAIL  {check.__doc__}: {fault}")
+            failed += 1
+    if args.spoken:
+        try:
+            at_other_levels(lines, args.spoken)
+            print(f"ok    {at_other_levels.__doc__.splitlines()[0]}")
+        except Fault as fault:
+            print(f"FAIL  at other punctuation levels: {fault}")
             failed += 1
     return 1 if failed else 0
 

@@ -33,6 +33,7 @@ GenericExecuteSynth "$here/speech_recorder.sh \'\$DATA\' $work/spoken.txt"
 GenericStripPunctChars ""
 AddVoice "it" "MALE1" "it"
 GenericLanguage "it" "it" "utf-8"
+GenericDefaultCharset "utf-8"
 END
     HOME=$home speech-dispatcher -s -t 0 -c unix_socket -S "$work/speechd.sock" -C "$conf" \
         -L "$work/speechd-log" -l 3 >"$work/speechd.log" 2>&1 &
