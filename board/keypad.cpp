@@ -24,29 +24,50 @@ constexpr layout::Font kDeleteFont{Face::SansSerif, 12};
 constexpr layout::Font kOkFont{Face::SansSerif, 12};
 constexpr std::uint32_t kOkFill = 0x000000FF;
 
-struct Key { const char16_t *caption; int key; int column; int row; int wide; };
+// Where each key stands, column and row, and how many keys wide it is: in
+// the band beside the table, three keys wide, and in the band under it, two
+// rows of eight.
+struct Place { int column; int row; int wide; };
+struct Key { const char16_t *caption; int key; Place beside; Place below; };
 constexpr Key kKeys[] = {
-    {u"7", Qt::Key_7, 0, 0, 1}, {u"8", Qt::Key_8, 1, 0, 1}, {u"9", Qt::Key_9, 2, 0, 1},
-    {u"4", Qt::Key_4, 0, 1, 1}, {u"5", Qt::Key_5, 1, 1, 1}, {u"6", Qt::Key_6, 2, 1, 1},
-    {u"1", Qt::Key_1, 0, 2, 1}, {u"2", Qt::Key_2, 1, 2, 1}, {u"3", Qt::Key_3, 2, 2, 1},
-    {u"-", Qt::Key_Minus, 0, 3, 1}, {u"0", Qt::Key_0, 1, 3, 1}, {u"+", Qt::Key_Plus, 2, 3, 1},
+    {u"7", Qt::Key_7, {0, 0, 1}, {0, 0, 1}}, {u"8", Qt::Key_8, {1, 0, 1}, {1, 0, 1}},
+    {u"9", Qt::Key_9, {2, 0, 1}, {2, 0, 1}}, {u"4", Qt::Key_4, {0, 1, 1}, {3, 0, 1}},
+    {u"5", Qt::Key_5, {1, 1, 1}, {4, 0, 1}}, {u"6", Qt::Key_6, {2, 1, 1}, {5, 0, 1}},
+    {u"1", Qt::Key_1, {0, 2, 1}, {0, 1, 1}}, {u"2", Qt::Key_2, {1, 2, 1}, {1, 1, 1}},
+    {u"3", Qt::Key_3, {2, 2, 1}, {2, 1, 1}}, {u"-", Qt::Key_Minus, {0, 3, 1}, {3, 1, 1}},
+    {u"0", Qt::Key_0, {1, 3, 1}, {4, 1, 1}}, {u"+", Qt::Key_Plus, {2, 3, 1}, {5, 1, 1}},
     // Deletes what lies before the cursor, as the keyboard's backspace does.
-    {u"Cancella", Qt::Key_Backspace, 0, 4, 2},
+    {u"Cancella", Qt::Key_Backspace, {0, 4, 2}, {6, 0, 2}},
     // Confirms, as "Ok" does: no key of the keyboard's.
-    {u"Ok", 0, 2, 4, 1},
+    {u"Ok", 0, {2, 4, 1}, {6, 1, 2}},
 };
+constexpr int kBelowColumns = 8;
+constexpr int kBelowRows = 2;
+
+layout::Rect placed(const Place &place, layout::Point origin)
+{
+    return {{origin.x + kFirstColumn + place.column * (kKey + kGap), origin.y + kFirstRow + place.row * (kKey + kGap)},
+            {place.wide * kKey + (place.wide - 1) * kGap, kKey}};
+}
 
 } // namespace
 
-Keypad::Keypad(layout::Sheet &sheet, QWidget *window, int left, std::uint32_t fill) : QObject(window)
+layout::Size Keypad::bandSize(Band band)
+{
+    if (band == Band::Beside)
+        return {2460, 0};
+    return {2 * kFirstColumn + kBelowColumns * kKey + (kBelowColumns - 1) * kGap,
+            kFirstRow + kBelowRows * kKey + (kBelowRows - 1) * kGap + kFirstColumn};
+}
+
+Keypad::Keypad(layout::Sheet &sheet, QWidget *window, layout::Size table, std::uint32_t fill)
+    : QObject(window), m_sheet(sheet), m_table(table)
 {
     for (const Key &key : kKeys) {
         const QString caption = QString::fromUtf16(key.caption);
-        const layout::Rect where{{left + kFirstColumn + key.column * (kKey + kGap), kFirstRow + key.row * (kKey + kGap)},
-                                 {key.wide * kKey + (key.wide - 1) * kGap, kKey}};
         const bool deletes = key.key == Qt::Key_Backspace;
         const bool confirms = key.key == 0;
-        FlatButton *button = controls::button(sheet, window, "", caption, caption, where,
+        FlatButton *button = controls::button(sheet, window, "", caption, caption, placed(key.beside, {table.width, 0}),
                                               confirms ? kOkFont : deletes ? kDeleteFont : kDigitFont,
                                               confirms ? kOkFill : fill);
         button->setObjectName(u"Tasto"_s + caption);
@@ -61,6 +82,15 @@ Keypad::Keypad(layout::Sheet &sheet, QWidget *window, int left, std::uint32_t fi
         }
         m_keys.push_back(button);
     }
+}
+
+void Keypad::arrange(Band band)
+{
+    const layout::Point origin = band == Band::Beside
+        ? layout::Point{m_table.width, 0}
+        : layout::Point{(m_table.width - bandSize(band).width) / 2, m_table.height};
+    for (std::size_t k = 0; k < m_keys.size(); ++k)
+        m_sheet.move(m_keys[k], placed(band == Band::Beside ? kKeys[k].beside : kKeys[k].below, origin));
 }
 
 void Keypad::setVisible(bool visible)

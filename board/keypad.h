@@ -5,10 +5,10 @@
 
 // The keys a finger types an answer with at the classroom board, where
 // there is no keyboard: "0" to "9", "+", "-", "Cancella", and "Ok" to
-// confirm it. They stand in a
-// band of their own beside the window's table, so that they cover nothing
-// of it. Push buttons that never take the focus: a pupil at the keyboard
-// never meets them.
+// confirm it. They stand in a band of their own beside the window's table,
+// or under it on a screen held upright, so that they cover nothing of it.
+// Push buttons that never take the focus: a pupil at the keyboard never
+// meets them.
 
 #include "kit/layout.h"
 
@@ -25,14 +25,21 @@ class Keypad : public QObject
 {
     Q_OBJECT
 public:
-    // The band's width, in twips; it is as tall as any window's table.
-    static constexpr int kBandWidth = 2460;
+    enum class Band {
+        Beside, // three keys wide, to the right of the table, as tall as it
+        Below,  // two rows under the table, on a screen held upright
+    };
+    // The band's size, in twips; beside the table it is as tall as any
+    // window's table.
+    static layout::Size bandSize(Band band);
 
-    // The keys as controls of `window`, in the band that starts `left`
-    // twips from the window's left edge, filled as the box they type into.
-    Keypad(layout::Sheet &sheet, QWidget *window, int left, std::uint32_t fill);
+    // The keys as controls of `window`, beside a table `table` twips large,
+    // filled as the box they type into.
+    Keypad(layout::Sheet &sheet, QWidget *window, layout::Size table, std::uint32_t fill);
 
     void setVisible(bool visible);
+    // The keys beside the table or under it.
+    void arrange(Band band);
 
 signals:
     // A key was pressed: the key a keyboard would send, and its text.
@@ -41,5 +48,7 @@ signals:
     void confirmed();
 
 private:
+    layout::Sheet &m_sheet;
+    layout::Size m_table;
     std::vector<FlatButton *> m_keys;
 };

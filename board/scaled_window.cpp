@@ -222,15 +222,15 @@ void ScaledWindow::relayout()
 // The corner controls stand in the margin the table leaves, at the top
 // right, in a column down the right edge where that margin is the wider, or
 // along the top; the table is made a little smaller where neither margin
-// is wide enough for them.
+// is wide enough for them. Where full screen is all there is, the
+// platform's own control stands there instead (the browser's page has its
+// button in that corner): the margin is kept for it all the same.
 void ScaledWindow::placeCorner(const QSize &room, layout::Scale &scale)
 {
     const QList<QWidget *> corner = cornerControls();
     const bool offered = !Presentation::platformFullScreen();
     for (QWidget *control : corner)
         control->setVisible(offered);
-    if (!offered)
-        return;
     const layout::Size table = tableSize();
     const int side = std::max(kLeastCornerPixels, layout::toPixels(kCornerTwips, scale.factor / 2));
     const int gap = side / 4;

@@ -3,16 +3,18 @@
 
 #include "exercises/answer_window.h"
 
+#include "board/presentation.h"
 #include "kit/controls.h"
 #include "kit/flat_button.h"
-#include "board/keypad.h"
 #include "kit/pool_box.h"
-#include "board/presentation.h"
 #include "kit/text_box.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 using layout::Face;
@@ -51,7 +53,7 @@ AnswerWindow::AnswerWindow(const ExerciseLayout &common, const AnswerLayout &ans
     m_answerBox = controls::box(sheet(), this, "Text20", u"Risposta"_s, answer.answerBox,
                                 {kAnswerFont, kAnswerFill, answer.answerText, {u"-198"_s}});
 
-    m_keypad = new Keypad(sheet(), this, common.clientArea.width, kAnswerFill);
+    m_keypad = new Keypad(sheet(), this, common.clientArea, kAnswerFill);
     connect(m_keypad, &Keypad::typed, this, &AnswerWindow::typeIntoAnswer);
     connect(m_keypad, &Keypad::confirmed, this, &AnswerWindow::confirmAnswer);
 }
@@ -61,17 +63,28 @@ bool AnswerWindow::keypadShown() const
     return m_touched || (presentation() && presentation()->fullScreen());
 }
 
+Keypad::Band AnswerWindow::keypadBand() const
+{
+    const QScreen *on = screen();
+    const bool upright = on && on->geometry().height() > on->geometry().width();
+    return presentation() && presentation()->fullScreen() && upright ? Keypad::Band::Below : Keypad::Band::Beside;
+}
+
 layout::Size AnswerWindow::tableSize() const
 {
     const layout::Size table = ExerciseWindow::tableSize();
     if (!keypadShown())
         return table;
-    return {table.width + Keypad::kBandWidth, table.height};
+    const layout::Size band = Keypad::bandSize(keypadBand());
+    if (keypadBand() == Keypad::Band::Below)
+        return {std::max(table.width, band.width), table.height + band.height};
+    return {table.width + band.width, table.height};
 }
 
 void AnswerWindow::aboutToLayOut()
 {
     m_keypad->setVisible(keypadShown());
+    m_keypad->arrange(keypadBand());
 }
 
 void AnswerWindow::tapped(QWidget *control)

@@ -3,9 +3,9 @@
 
 #pragma once
 
+#include "board/keypad.h"
 #include "exercise/exercise_window.h"
 
-class Keypad;
 
 // What the two exercises in which the pupil types the result share: the
 // answer box Text20 and the signs of the schema, which reads
@@ -61,6 +61,9 @@ protected:
 
 private:
     bool keypadShown() const;
+    // Where the keypad stands: under the table on a full screen held
+    // upright, so that the window takes the height; beside it otherwise.
+    Keypad::Band keypadBand() const;
     // A key of the keypad, into the answer box as the keyboard types it.
     void typeIntoAnswer(int key, const QString &text);
 

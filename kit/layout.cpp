@@ -110,6 +110,16 @@ void Sheet::place(QWidget *control, Rect where, std::optional<Font> font, Fits f
     lay(m_rows.back());
 }
 
+void Sheet::move(const QWidget *control, Rect where)
+{
+    const auto found = m_rowOf.constFind(control);
+    if (found == m_rowOf.cend())
+        return;
+    Row &row = m_rows[*found];
+    row.where = where;
+    lay(row);
+}
+
 const Sheet *Sheet::of(const QWidget *control)
 {
     const auto *window = control ? dynamic_cast<const OnSheet *>(control->window()) : nullptr;
@@ -157,8 +167,10 @@ void Sheet::lay(const Row &row) const
         return;
     QFont f = toFont(*row.font, m_scale.factor);
     // A wider face that stands in makes the text smaller, a little at a
-    // time, as far as needed and no further than a share of its size.
-    if (row.fits && !hasDesignedWidths(f)) {
+    // time, as far as needed and no further than a share of its size; so
+    // does a face of the tables' widths below 100 %, where its small sizes
+    // (a phone's) keep neither its widths nor its line heights.
+    if (row.fits && (!hasDesignedWidths(f) || m_scale.factor < 1.0)) {
         const double asked = f.pointSizeF();
         const double step = kShrinkStep * m_scale.factor;
         while (!row.fits(f) && f.pointSizeF() - step >= asked * kSmallestShare)

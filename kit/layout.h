@@ -71,6 +71,8 @@ public:
     // `control` at `where` within its parent (the window, or the score
     // board), in `font`; laid out at once at the sheet's scale.
     void place(QWidget *control, Rect where, std::optional<Font> font = std::nullopt, Fits fits = {});
+    // A control placed before, somewhere else in the table from now on.
+    void move(const QWidget *control, Rect where);
     void apply(const Scale &scale);
     const Scale &scale() const { return m_scale; }
 

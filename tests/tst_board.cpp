@@ -446,10 +446,16 @@ void tst_Board::fullScreen()
     QVERIFY(run.presentation().fullScreen());
     const QRect screen = shown->screen()->geometry();
     QTRY_COMPARE(shown->geometry(), screen);
-    // The keypad stands beside the table of the two windows that take typed answers.
+    // The keypad stands beside the table of the two windows that take typed
+    // answers, or under it, in two rows, on a screen held upright.
     QSize twips = clientTwips(window);
-    if (window && hasAnswerBox(*window))
-        twips.rwidth() += 2460;
+    const bool upright = screen.height() > screen.width();
+    if (window && hasAnswerBox(*window)) {
+        if (upright)
+            twips = QSize(std::max(twips.width(), 5940), twips.height() + 1740);
+        else
+            twips.rwidth() += 2460;
+    }
     // As large as fits, but for the margin the corner's controls need, at
     // the top or the right: a finger's square (44 pixels at the least)
     // with a quarter of it round it.
@@ -761,6 +767,15 @@ void tst_Board::keypadShowsAtTheBoardOnly()
     window = somma;
     QTRY_VERIFY(control(somma, u"Tasto5"_s)->isVisible());
     checkKeys();
+    // Under the table on a screen held upright, so that the window takes
+    // the height; beside it otherwise.
+    const QRect answer = control(somma, kText20)->geometry();
+    const bool upright = somma->screen()->geometry().height() > somma->screen()->geometry().width();
+    for (const QString &key : keys) {
+        const QRect at = control(somma, key)->geometry();
+        QVERIFY2(upright ? at.top() > control(somma, u"Frame1"_s)->geometry().bottom() : at.left() > answer.right(),
+                 qPrintable(key));
+    }
     zoomKey(somma, Qt::Key_F11, Qt::NoModifier);
     QTRY_VERIFY(somma->size() != somma->screen()->geometry().size());
     QVERIFY(control(somma, u"Tasto5"_s)->isHidden());

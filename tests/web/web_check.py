@@ -1007,20 +1007,41 @@ def check_update(run):
     worker = os.path.join(run.site, "sw.js")
     with open(worker, encoding="utf-8") as text:
         script = text.read()
-    old_build = before[0].removeprefix("numeri-relativi-")
+    # Named after the worker's scope and the build: "numeri-relativi SCOPE BUILD".
+    scope, old_build = before[0].rsplit(" ", 1)
+    require(scope == "numeri-relativi " + run.server.url, f"the copy is named {before[0]!r}, not after its scope")
     require(f"'{old_build}'" in script, "the worker does not name its copy")
     with open(worker, "w", encoding="utf-8") as text:
         text.write(script.replace(f"'{old_build}'", "'0123456789abcdef'"))
     run.page.call("Page.reload")
     run.start_program()
     after = wait_until("the new copy alone", lambda: (lambda names: names if names == [
-        "numeri-relativi-0123456789abcdef"] else None)(run.page.evaluate(CACHES)), 30, 0.5)
+        scope + " 0123456789abcdef"] else None)(run.page.evaluate(CACHES)), 30, 0.5)
     wait_until("the new copy of the program", lambda: run.page.evaluate(SERVICE_WORKER_HAS_PROGRAM), 30, 0.5)
     log(f"the site was kept as {before}, then as {after}")
     # The new copy is whole: the next start needs no network.
     run.server.stop()
     run.page.call("Page.reload")
     run.start_program()
+
+
+def check_two_copies(run):
+    """Two copies of the site on one host, a school's and a class's, each in
+    a folder of its own: each keeps its own copy of the program, and
+    neither's worker clears the other's, so both start offline."""
+    base = run.server.url
+    for folder in ("uno/", "due/"):
+        run.page.open(base + folder)
+        wait_until(f"the program in {folder}", lambda: run.page.window("iniziorel"), STARTUP, 0.2)
+        wait_until(f"the copy of {folder}", lambda: run.page.evaluate(SERVICE_WORKER_HAS_PROGRAM), 30, 0.5)
+    names = run.page.evaluate(CACHES)
+    require(len(names) == 2 and all(any(base + f in n for n in names) for f in ("uno/", "due/")),
+            f"the host keeps {names}, not one copy for each site")
+    run.server.stop()
+    for folder in ("uno/", "due/"):
+        run.page.open(base + folder)
+        wait_until(f"{folder} offline", lambda: run.page.window("iniziorel"), STARTUP, 0.2)
+    log(f"kept as {names}; both started with the server stopped")
 
 
 def check_storage(run):
@@ -1121,6 +1142,7 @@ CHECKS = {
     "deepest_nesting": (check_deepest_nesting, ()),
     "offline": (check_offline, ()),
     "update": (check_update, ()),
+    "two_copies": (check_two_copies, ()),
     "storage": (check_storage, ()),
     "board_landscape": (check_board_landscape, ("--window-size=1280,800",)),
     "board_portrait": (check_board_portrait, ("--window-size=768,1024",)),
@@ -1147,6 +1169,12 @@ def main():
         if name == "update":
             # It changes the site: a copy of it.
             site = shutil.copytree(site, os.path.join(workdir, "site"))
+        elif name == "two_copies":
+            # The site twice, in two folders of one host.
+            root = os.path.join(workdir, "host")
+            for folder in ("uno", "due"):
+                shutil.copytree(site, os.path.join(root, folder))
+            site = root
         elif name == "no_program":
             # The site without its program, in every encoding.
             site = shutil.copytree(site, os.path.join(workdir, "site"),

@@ -4,7 +4,10 @@
 // The page's service worker: it keeps a copy of the site's own files, and
 // only those, so that after the first visit the program starts with no
 // network at all. Each build of the site names its own copy; a new build
-// replaces the old copy as soon as its worker takes over.
+// replaces the old copy as soon as its worker takes over. The copies are
+// named after the worker's scope too: a host that serves two copies of the
+// site (a school's, a class's) shares one store of caches between them, and
+// each copy keeps and clears its own only.
 'use strict';
 
 // Filled in when the site is put together (web/site.cmake).
@@ -14,7 +17,7 @@ const kFiles = [@NUMERI_SITE_FILES@];
 // copied as the page downloads it, so that nothing is downloaded twice.
 const kAtOnce = [@NUMERI_SITE_SMALL_FILES@];
 
-const kCachePrefix = 'numeri-relativi-';
+const kCachePrefix = 'numeri-relativi ' + self.registration.scope + ' ';
 const kCache = kCachePrefix + kBuild;
 
 // The file of the site that a request asks for, or null: the folder itself
