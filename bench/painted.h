@@ -13,6 +13,8 @@
 #include <QWidget>
 
 #include <ctime>
+#include <functional>
+#include <utility>
 
 namespace bench {
 
@@ -30,11 +32,14 @@ inline long long processorMicroseconds()
 }
 
 // Ends `loop` once a window (`window`, or any of the program's) has been
-// painted and what the paint left behind has been handled too.
+// painted and what the paint left behind has been handled too. `atPainted`,
+// if given, runs first, as soon as the paint has reached the screen, before
+// what the program puts off until it has nothing else to do.
 class Painted : public QObject
 {
 public:
-    Painted(QEventLoop &loop, QObject *window = nullptr) : m_loop(loop), m_window(window)
+    Painted(QEventLoop &loop, QObject *window = nullptr, std::function<void()> atPainted = {})
+        : m_loop(loop), m_window(window), m_atPainted(std::move(atPainted))
     {
         (m_window ? m_window : qApp)->installEventFilter(this);
     }
@@ -47,7 +52,11 @@ protected:
                                       : watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow();
         if (event->type() == QEvent::Paint && aWindow && !m_seen) {
             m_seen = true;
-            QTimer::singleShot(0, &m_loop, &QEventLoop::quit);
+            QTimer::singleShot(0, &m_loop, [this] {
+                if (m_atPainted)
+                    m_atPainted();
+                m_loop.quit();
+            });
         }
         return false;
     }
@@ -55,6 +64,7 @@ protected:
 private:
     QEventLoop &m_loop;
     QObject *m_window;
+    std::function<void()> m_atPainted;
     bool m_seen = false;
 };
 

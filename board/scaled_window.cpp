@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +53,10 @@ ScaledWindow::ScaledWindow(layout::Size clientArea, QWidget *parent)
     m_leaveFullScreen = new CornerButton(CornerButton::Sign::LeaveFullScreen, u"EsciSchermoIntero"_s,
                                          u"Esci dallo schermo intero"_s, this);
     m_leaveFullScreen->setVisible(false);
+    // A timer of no time runs once all that waits has been handled.
+    m_storeAheadTimer.setSingleShot(true);
+    m_storeAheadTimer.setInterval(0);
+    connect(&m_storeAheadTimer, &QTimer::timeout, this, &ScaledWindow::readyStoreForNextStep);
     connect(m_leaveFullScreen, &QPushButton::clicked, this, [this] {
         if (m_presentation)
             m_presentation->setFullScreen(false);
@@ -204,8 +209,15 @@ void ScaledWindow::relayout()
         placeCorner(room, scale);
         const QSize shown = layout::toPixels(table, scale.factor);
         scale.origin = QPoint((room.width() - shown.width()) / 2, (room.height() - shown.height()) / 2);
+        m_zoomLaidOut = 0;
     } else {
-        scale.factor = zoomShown() / 100.0;
+        const int zoom = zoomShown();
+        if (m_zoomLaidOut && zoom != m_zoomLaidOut) {
+            m_zoomGrew = zoom > m_zoomLaidOut;
+            m_storeAheadDue = true;
+        }
+        m_zoomLaidOut = zoom;
+        scale.factor = zoom / 100.0;
         for (QWidget *corner : cornerControls())
             corner->setVisible(false);
     }
@@ -270,6 +282,39 @@ void ScaledWindow::keepOnScreen()
     const int y = std::clamp(outer.top(), room.top(), std::max(room.top(), room.bottom() - outer.height() + 1));
     if (x != outer.left() || y != outer.top())
         move(x, y);
+}
+
+bool ScaledWindow::event(QEvent *event)
+{
+    const bool painting = event->type() == QEvent::UpdateRequest;
+    const bool handled = QWidget::event(event);
+    // The step is on the screen: the store is readied once nothing else
+    // waits, the other windows' steps included.
+    if (painting && m_storeAheadDue) {
+        m_storeAheadDue = false;
+        m_storeAheadTimer.start();
+    }
+    return handled;
+}
+
+// The next step in the direction of the last one, where there is one the
+// window takes on this screen.
+void ScaledWindow::readyStoreForNextStep()
+{
+    if (!isVisible() || shownFullScreen() || !window_system::remakesStoreOnResize()
+        || m_zoomLaidOut != zoomShown())
+        return;
+    const auto &steps = Presentation::kSteps;
+    const auto at = std::find(steps.begin(), steps.end(), m_zoomLaidOut);
+    if (at == steps.end())
+        return;
+    int next = 0;
+    if (m_zoomGrew && std::next(at) != steps.end() && fitsAt(*std::next(at)))
+        next = *std::next(at);
+    else if (!m_zoomGrew && at != steps.begin())
+        next = *std::prev(at);
+    if (next)
+        m_storeAhead.prepare(this, layout::toPixels(tableSize(), next / 100.0));
 }
 
 // In full screen the table follows the window's size; as a window, nothing

@@ -8,10 +8,12 @@
 // screen, centred. The start menu and the five exercise windows are all
 // such windows.
 
+#include "board/store_ahead.h"
 #include "kit/layout.h"
 
 #include <QPoint>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -70,6 +72,7 @@ protected:
     void offerClose();
 
     void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void keepOnScreen();
@@ -77,6 +80,8 @@ private:
     // Where the corner controls stand in a full-screen window of `room`,
     // and the scale that leaves them room beside the table.
     void placeCorner(const QSize &room, layout::Scale &scale);
+    // After a zoom step, the store readied for the next one the same way.
+    void readyStoreForNextStep();
 
     layout::Size m_clientArea;
     layout::Sheet m_sheet;
@@ -86,6 +91,14 @@ private:
     // Where the window's own area stood when it last went full screen from
     // a window; nothing before that.
     std::optional<QPoint> m_windowedAt;
+    // The zoom step the window was last laid out at as a window, none in
+    // full screen; whether the last step went up; and whether the store is
+    // to be readied once the step has been painted.
+    int m_zoomLaidOut = 0;
+    bool m_zoomGrew = true;
+    bool m_storeAheadDue = false;
+    QTimer m_storeAheadTimer;
+    StoreAhead m_storeAhead;
     CornerButton *m_leaveFullScreen = nullptr;
     CornerButton *m_close = nullptr;
 };

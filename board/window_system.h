@@ -11,4 +11,8 @@ namespace window_system {
 // window manager may start or stop while the program runs.
 bool fillsFullScreenWindows();
 
+// Whether a window's backing store gets new memory each time the window
+// grows, or shrinks to half: X11's, whose memory is shared with the server.
+bool remakesStoreOnResize();
+
 } // namespace window_system

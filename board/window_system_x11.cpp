@@ -66,3 +66,8 @@ bool window_system::fillsFullScreenWindows()
     const std::vector<uint32_t> supported = values(x, screen->root, atom(x, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
     return std::find(supported.begin(), supported.end(), fullScreen) != supported.end();
 }
+
+bool window_system::remakesStoreOnResize()
+{
+    return qGuiApp && qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+}

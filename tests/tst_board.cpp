@@ -14,10 +14,13 @@
 #include "board/scaled_window.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QGroupBox>
+#include <QLoggingCategory>
 #include <QPointingDevice>
 #include <QProcess>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -183,6 +186,21 @@ QMap<QString, QImage> pictures(Run &run)
 }
 
 } // namespace
+// What Qt's X11 platform says each time it makes a window's backing store
+// new shared memory, while a test listens.
+QStringList *storesMade = nullptr;
+QtMessageHandler otherHandler = nullptr;
+
+void noteStoreMade(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (storesMade && qstrcmp(context.category, "qt.qpa.xcb") == 0) {
+        if (message.contains(u"creating shared memory"_s))
+            *storesMade << message;
+        return;
+    }
+    if (otherHandler)
+        otherHandler(type, context, message);
+}
 
 class tst_Board : public QObject
 {
@@ -198,6 +216,7 @@ private slots:
     void zoomChangesNothingElse_data();
     void zoomChangesNothingElse();
     void zoomDuringAPause();
+    void zoomStepsFindTheStoreReady();
     void fullScreen_data();
     void fullScreen();
     void taps_data();
@@ -535,6 +554,62 @@ void tst_Board::fullScreen()
 // intero" leaves full screen for every window, and the start menu's
 // "Chiudi" ends the program as closing the menu does. Both are reached by
 // Tab too, after every other control.
+// On X11, where a larger window needs new memory for its store, a zoom
+// step after the last has settled paints into memory made ready for it, up
+// to the largest step and back down; and that store holds what the window
+// draws, whole.
+void tst_Board::zoomStepsFindTheStoreReady()
+{
+    if (QGuiApplication::platformName() != u"xcb"_s)
+        QSKIP("only X11's stores are remade as a window grows");
+    QStringList made;
+    storesMade = &made;
+    otherHandler = qInstallMessageHandler(noteStoreMade);
+    QLoggingCategory::setFilterRules(u"qt.qpa.xcb.debug=true"_s);
+    const auto stopListening = qScopeGuard([] {
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(otherHandler);
+        storesMade = nullptr;
+    });
+    Run run;
+    QWidget *menu = showWindow(run, Which());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    const QString mine = u"name=\"%1\""_s.arg(menu->windowHandle()->objectName());
+    auto madeForMenu = [&] {
+        return std::count_if(made.cbegin(), made.cend(), [&](const QString &line) { return line.contains(mine); });
+    };
+    QTRY_VERIFY2(madeForMenu() > 0, "Qt said nothing of the menu's store");
+
+    // The store, all of it sent to the screen, is what the window draws.
+    auto storeDrawn = [menu] {
+        menu->backingStore()->flush(QRegion(menu->rect()), menu->windowHandle());
+        const QImage onScreen = menu->screen()->grabWindow(menu->winId()).toImage();
+        return onScreen.convertToFormat(QImage::Format_RGB32)
+               == menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QList<int> steps(Presentation::kSteps.begin() + 1, Presentation::kSteps.end());
+    steps.append(QList<int>(Presentation::kSteps.rbegin() + 1, Presentation::kSteps.rend()));
+    QStringList remade;
+    QStringList spoilt;
+    for (int step : steps) {
+        if (!scaled(menu)->fitsAt(step))
+            continue;
+        made.clear();
+        run.presentation().setZoom(step);
+        // The step's paint, now: the store is resized in it.
+        menu->repaint();
+        QCOMPARE(menu->backingStore()->size(), menu->size());
+        if (madeForMenu() && step != steps.front())
+            remade << u"%1 %"_s.arg(step);
+        // Settled: the store readied for the next step.
+        QTest::qWait(50);
+        if (!storeDrawn())
+            spoilt << u"%1 %"_s.arg(step);
+    }
+    QVERIFY2(remade.isEmpty(), qPrintable(u"new memory at the step to "_s + remade.join(u", "_s)));
+    QVERIFY2(spoilt.isEmpty(), qPrintable(u"the store holds something else after "_s + spoilt.join(u", "_s)));
+}
+
 void tst_Board::wayOutByTouch()
 {
     Run run;
