@@ -4,10 +4,17 @@
 #include "web/browser.h"
 
 #include "board/presentation.h"
+#include "kit/pool_box.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontDatabase>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
 
 #include <emscripten.h>
 
@@ -31,6 +38,58 @@ EM_JS(void, askPageForFullScreen, (), {
         page.toggleFullScreen();
 });
 
+// How large the number tiles are on the page now, the smaller side of the
+// smallest in pixels, 0 with none shown: the page asks for the device to be
+// turned where they come out smaller than a finger (web/page/loader.js).
+EM_JS(void, tellPageTileSize, (int pixels), {
+    const page = globalThis.numeriRelativi;
+    if (page && typeof page.tilesShownAt === 'function')
+        page.tilesShownAt(pixels);
+});
+
+// Tells the page the tiles' size each time a window's tiles have been laid
+// out again, shown or hidden; once for all the tiles that moved together.
+class TileWatch : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide) && !m_due
+            && qobject_cast<PoolBox *>(watched)) {
+            m_due = true;
+            QTimer::singleShot(0, this, &TileWatch::tell);
+        }
+        return false;
+    }
+
+private:
+    void tell()
+    {
+        m_due = false;
+        int least = 0;
+        for (const QWidget *window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible())
+                continue;
+            for (const PoolBox *tile : window->findChildren<PoolBox *>()) {
+                if (!tile->isVisibleTo(window))
+                    continue;
+                const int side = std::min(tile->width(), tile->height());
+                least = least ? std::min(least, side) : side;
+            }
+        }
+        if (least != m_told) {
+            m_told = least;
+            tellPageTileSize(least);
+        }
+    }
+
+    bool m_due = false;
+    int m_told = -1;
+};
+
 } // namespace
 
 namespace browser {
@@ -49,6 +108,7 @@ void setUpBrowser()
     // The windows always fill the page; what F11 can still give is the
     // whole screen, which only the browser has.
     Presentation::keepFullScreen(browser::toggleRealFullScreen);
+    qApp->installEventFilter(new TileWatch(qApp));
 }
 } // namespace
 

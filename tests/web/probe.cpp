@@ -27,6 +27,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -137,6 +138,26 @@ QString textOf(const QWidget *widget)
     return {};
 }
 
+// Whether the control shows its text whole, measured here as a pupil would
+// see it cut: a label's lines, wrapped as it wraps them, inside it; a box's
+// or a button's text no wider and no taller than it.
+bool textFits(const QWidget *widget)
+{
+    const QFontMetrics metrics(widget->font());
+    const QString text = textOf(widget);
+    if (text.isEmpty())
+        return true;
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        if (!label->wordWrap())
+            return metrics.horizontalAdvance(text) <= label->width();
+        const QRect room = label->contentsRect();
+        const QRect needs = metrics.boundingRect(QRect(room.topLeft(), QSize(room.width(), 100000)),
+                                                 int(label->alignment()) | Qt::TextWordWrap, text);
+        return needs.width() <= room.width() && needs.height() <= room.height();
+    }
+    return metrics.horizontalAdvance(text) <= widget->width() && metrics.height() <= widget->height();
+}
+
 std::string probe()
 {
     QJsonArray windows;
@@ -153,6 +174,7 @@ std::string probe()
             control[u"shown"_s] = child->isVisibleTo(window);
             control[u"focus"_s] = child->hasFocus();
             control[u"face"_s] = QFontInfo(child->font()).family();
+            control[u"fits"_s] = textFits(child);
             controls[child->objectName()] = control;
         }
         QJsonObject entry = rectOf(window);

@@ -467,7 +467,7 @@ def check_menu(run):
     captions = [menu["controls"][f"Command{i}"]["text"] for i in range(1, 6)]
     require(captions == MENU_BUTTONS, f"the menu's buttons read {captions}")
     require(menu["controls"]["Label1"]["text"] == "ESERCIZI CON NUMERI RELATIVI", "the menu's title is wrong")
-    faces = {control["face"] for control in menu["controls"].values()}
+    faces = {control["face"] for control in menu["controls"].values() if control["text"]}
     require(faces == {"Liberation Sans"}, f"the menu is drawn in {sorted(faces)}")
     # Drawn, not only made: each button's fill on the screen, a little in
     # from its left edge, clear of the caption, once the page has drawn it.
@@ -686,16 +686,30 @@ def check_fast_clicks(run):
 # classroom board's screen on the desktop.
 
 # The tables of the windows the board checks look at, in twips, as the
-# desktop's tests have them (tests/support/pupil.cpp), Somma's with the
-# keypad's band beside it (board/keypad.h); and, for each, two controls
-# far apart, where the tables put them: (x, y, width, height).
-KEYPAD_BAND = 2460
-TABLES = {
-    "iniziorel": ((4680, 4125), {"Label1": (600, 240, 3615, 855), "Label2": (120, 3840, 1455, 255)}),
-    "Somma": ((7635 + KEYPAD_BAND, 4470), {"Text20": (5040, 1680, 855, 495),
-                                           "TastoCancella": (7635 + 120, 240 + 4 * 720, 3 * 660 + 2 * 60, 660)}),
-}
+# desktop's tests have them (tests/support/pupil.cpp), Somma's with its
+# keypad: beside the table, or under it on a page held upright
+# (board/keypad.cpp); and, for each, two controls far apart, where the
+# tables put them: (x, y, width, height).
+KEY, KEY_GAP, KEYS_LEFT, KEYS_TOP = 660, 60, 120, 240
+KEYPAD_BESIDE = 2460
+KEYPAD_BELOW = (2 * KEYS_LEFT + 8 * KEY + 7 * KEY_GAP, KEYS_TOP + 2 * KEY + KEY_GAP + KEYS_LEFT)
+SOMMA = (7635, 4470)
+SOMMA_ANSWER = (5040, 1680, 855, 495)
 CTRL = 2   # the DevTools protocol's modifier bit
+
+
+def table_of(name, upright):
+    """The window's table, (width, height), and its two controls' places."""
+    if name == "iniziorel":
+        return (4680, 4125), {"Label1": (600, 240, 3615, 855), "Label2": (120, 3840, 1455, 255)}
+    if not upright:
+        return (SOMMA[0] + KEYPAD_BESIDE, SOMMA[1]), {
+            "Text20": SOMMA_ANSWER,
+            "TastoCancella": (SOMMA[0] + KEYS_LEFT, KEYS_TOP + 4 * (KEY + KEY_GAP), 2 * KEY + KEY_GAP, KEY)}
+    left = (SOMMA[0] - KEYPAD_BELOW[0]) // 2
+    return (max(SOMMA[0], KEYPAD_BELOW[0]), SOMMA[1] + KEYPAD_BELOW[1]), {
+        "Text20": SOMMA_ANSWER,
+        "TastoCancella": (left + KEYS_LEFT + 6 * (KEY + KEY_GAP), SOMMA[1] + KEYS_TOP, 2 * KEY + KEY_GAP, KEY)}
 
 
 def pixels(twips, factor):
@@ -703,9 +717,30 @@ def pixels(twips, factor):
     return math.floor(twips * factor / 15 + 0.5)
 
 
+def full_screen_scale(width, height, table):
+    """The scale of a table that fills a page of width x height: as large as
+    fits, then smaller where neither margin leaves the corner a square of
+    its own with a quarter of it either side (board/scaled_window.cpp),
+    since the page's full-screen button stands there; and whether it was
+    made smaller."""
+    factor = min(width * 15 / table[0], height * 15 / table[1])
+    side = max(44, pixels(330, factor / 2))
+    needed = side + 2 * (side // 4)
+
+    def margins(f):
+        return (width - pixels(table[0], f)) // 2, (height - pixels(table[1], f)) // 2
+
+    if max(margins(factor)) >= needed:
+        return factor, False
+    across = (width - 2 * needed) * 15 / table[0]
+    down = (height - 2 * needed) * 15 / table[1]
+    return min(factor, max(across, down)), True
+
+
 def full_screen_layout(page, name):
     """What of the window `name` is not where full screen puts it on this
-    page, and where its table is: (mistakes, (origin, table size))."""
+    page, and where its table is: (mistakes, (origin, table size, whether
+    the corner made it smaller))."""
     width, height = page.size()
     window = page.window(name)
     if not window:
@@ -714,8 +749,8 @@ def full_screen_layout(page, name):
     placed = (window["x"], window["y"], window["width"], window["height"])
     if placed != (0, 0, width, height):
         wrong.append(f"the window is at {placed} on a page of {width}x{height}")
-    (table_width, table_height), places = TABLES[name]
-    factor = min(width * 15 / table_width, height * 15 / table_height)
+    (table_width, table_height), places = table_of(name, height > width)
+    factor, for_corner = full_screen_scale(width, height, (table_width, table_height))
     table = (pixels(table_width, factor), pixels(table_height, factor))
     origin = ((width - table[0]) // 2, (height - table[1]) // 2)
     for control, (x, y, w, h) in places.items():
@@ -724,13 +759,25 @@ def full_screen_layout(page, name):
         shown = (got["x"], got["y"], got["width"], got["height"])
         if not got["shown"] or any(abs(a - b) > 1 for a, b in zip(shown, expected)):
             wrong.append(f"{control} at {shown}, not {expected}")
-    return wrong, (origin, table)
+    return wrong, (origin, table, for_corner)
+
+
+PAGE_CONTROLS = ("#schermo-intero", "#gira")
+
+
+def page_controls(page):
+    """The page's own controls shown over the program: selector: rect."""
+    shown = {}
+    for selector in PAGE_CONTROLS:
+        if not page.evaluate(f"document.querySelector({json.dumps(selector)}).hidden"):
+            shown[selector] = page.element_rect(selector)
+    return shown
 
 
 def require_fills(run, name):
     """The window `name` fills the page: its table as large as the page
     lets it be, centred, and nothing but the window's background around it
-    (the page's full-screen button aside)."""
+    (the page's own controls aside)."""
     page = run.page
     deadline = time.monotonic() + 5
     while True:
@@ -740,15 +787,17 @@ def require_fills(run, name):
         if time.monotonic() > deadline:
             raise Failure(f"{name} does not fill the page of {page.size()}: " + "; ".join(wrong))
         time.sleep(0.1)
-    (ox, oy), (tw, th) = where
+    (ox, oy), (tw, th), for_corner = where
     width, height = page.size()
     # Centred: the margins either side differ by a pixel at most, and the
-    # table meets the page's edges on one side or the other.
+    # table meets the page's edges on one side or the other, unless it left
+    # the corner its room.
     require(abs(2 * ox + tw - width) <= 1 and abs(2 * oy + th - height) <= 1, f"{name}'s table is off centre")
-    require(min(ox, oy) <= 1, f"{name}'s table at {tw}x{th} leaves room on every side of {width}x{height}")
+    require(for_corner or min(ox, oy) <= 1,
+            f"{name}'s table at {tw}x{th} leaves room on every side of {width}x{height}")
     background = page.window(name)["background"]
     colour = tuple(int(background[i:i + 2], 16) for i in (1, 3, 5))
-    button = page.element_rect("#schermo-intero")
+    over = list(page_controls(page).values())
 
     def outside():
         picture = page.screenshot()
@@ -758,8 +807,8 @@ def require_fills(run, name):
             for x in range(0, width, 3):
                 if ox - 1 <= x <= ox + tw and oy - 1 <= y <= oy + th:
                     continue
-                if (button["x"] - 2 <= x <= button["x"] + button["width"] + 2
-                        and button["y"] - 2 <= y <= button["y"] + button["height"] + 2):
+                if any(r["x"] - 2 <= x <= r["x"] + r["width"] + 2 and r["y"] - 2 <= y <= r["y"] + r["height"] + 2
+                       for r in over):
                     continue
                 count += 1
                 stray += picture.at(x, y) != colour
@@ -833,6 +882,98 @@ def check_board_portrait(run):
     require_fills(run, "Somma")
 
 
+# The shapes of page the board checks look at: a phone held upright and
+# sideways, a tablet upright and sideways, a wide monitor (21:9).
+SHAPES = ((412, 915), (915, 412), (800, 1280), (1280, 800), (2560, 1080))
+FINGER = 32         # CSS pixels: a number tile smaller than this is smaller than a finger
+TURN_NOTICE = "#gira"
+# The one text wider than its box by the windows' tables, at every scale:
+# Somma's and Differenza's ")(" between the second slot and "=".
+WIDER_BY_DESIGN = {"Label9"}
+
+
+def overlaps(a, b):
+    return (a["x"] < b["x"] + b["width"] and b["x"] < a["x"] + a["width"]
+            and a["y"] < b["y"] + b["height"] and b["y"] < a["y"] + a["height"])
+
+
+def require_whole(run, name):
+    """Every control the window `name` shows lies on the page with its text
+    whole, and none of the page's own controls lies over one of them."""
+    width, height = run.page.size()
+    window = run.page.wait_for_window(name)
+    over = page_controls(run.page)
+    wrong = []
+    for control, c in sorted(window["controls"].items()):
+        if not c["shown"]:
+            continue
+        if c["x"] < 0 or c["y"] < 0 or c["x"] + c["width"] > width or c["y"] + c["height"] > height:
+            wrong.append(f"{control} at {c['x']},{c['y']} {c['width']}x{c['height']} runs off the page")
+        if not c["fits"] and control not in WIDER_BY_DESIGN:
+            wrong.append(f"{control}'s text {c['text']!r} is cut off")
+        wrong += [f"the page's {selector} over {control}" for selector, r in over.items() if overlaps(c, r)]
+    require(not wrong, f"{name} on a page of {width}x{height}: " + "; ".join(wrong))
+
+
+def save_picture(run, name):
+    """The page as it looks now, for whoever reads the check's results:
+    NUMERI_WEB_PICTURES/WIDTHxHEIGHT-NAME.png."""
+    folder = os.environ.get("NUMERI_WEB_PICTURES")
+    if not folder:
+        return
+    os.makedirs(folder, exist_ok=True)
+    width, height = run.page.size()
+    data = run.page.call("Page.captureScreenshot", {"format": "png"})["data"]
+    with open(os.path.join(folder, f"{width}x{height}-{name}.png"), "wb") as picture:
+        picture.write(base64.b64decode(data))
+
+
+def least_tile(window):
+    """The smaller side of the smallest number tile the window shows."""
+    tiles = [window["controls"][f"Text{k}"] for k in range(1, 13)]
+    return min(min(t["width"], t["height"]) for t in tiles if t["shown"])
+
+
+def check_shape(run, width, height):
+    """On a page of width x height, touched with a finger: the start menu
+    fills it, and so does Somma, its keypad beside the table or, on a page
+    held upright, under it; every window shows every control on the page,
+    its text whole, with none of the page's own controls over it. Where, on
+    a page held upright, the number tiles are still smaller than a finger,
+    the page asks in Italian for the device to be turned, over none of the
+    program's controls; anywhere else it asks nothing."""
+    run.page.call("Emulation.setDeviceMetricsOverride",
+                  {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+    run.page.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    run.start_program()
+    require(run.page.size() == (width, height), f"the page is {run.page.size()}, not {width}x{height}")
+
+    def notice_shown():
+        return not run.page.evaluate(f"document.querySelector({json.dumps(TURN_NOTICE)}).hidden")
+
+    require_fills(run, "iniziorel")
+    require_whole(run, "iniziorel")
+    require(not notice_shown(), "the start menu asks for the device to be turned")
+    save_picture(run, "iniziorel")
+    for caption in MENU_BUTTONS:
+        window = run.open_exercise(caption)
+        name = window["name"]
+        if name == "Somma":
+            require_fills(run, name)
+        tile = least_tile(run.page.window(name))
+        small = height > width and tile < FINGER
+        wait_until(f"{caption}'s notice {'shown' if small else 'hidden'} (tiles of {tile} pixels)",
+                   lambda: notice_shown() == small, 3)
+        if small:
+            text = run.page.evaluate(f"document.querySelector({json.dumps(TURN_NOTICE)}).textContent")
+            require("girare il dispositivo in orizzontale" in " ".join(text.split()), f"the page asks {text!r}")
+        require_whole(run, name)
+        save_picture(run, name)
+        run.page.click(run.page.window(name)["controls"]["Command3"])
+        run.page.wait_for_window("iniziorel")
+        wait_until("the notice to go with the tiles", lambda: not notice_shown(), 3)
+
+
 ANDROID = ("Mozilla/5.0 (Linux; Android 13; K) AppleWebKit/537.36 (KHTML, like Gecko) "
            "Chrome/120.0.0.0 Mobile Safari/537.36")
 
@@ -850,7 +991,7 @@ def check_keypad_touch(run):
     run.page.tap(run.menu_button("Somma"))
     window = run.page.wait_for_window("Somma")
     keys = {name: c for name, c in window["controls"].items() if name.startswith("Tasto")}
-    require(len(keys) == 13 and all(c["shown"] for c in keys.values()), "Somma shows no keypad")
+    require(len(keys) == 14 and all(c["shown"] for c in keys.values()), "Somma shows no keypad")
 
     def answer_box():
         return run.page.window("Somma")["controls"]["Text20"]["text"]
@@ -1153,6 +1294,8 @@ CHECKS = {
     "no_webgl": (check_no_webgl, ("--disable-webgl", "--disable-3d-apis")),
     "no_program": (check_no_program, ()),
 }
+for _width, _height in SHAPES:
+    CHECKS[f"shape_{_width}x{_height}"] = (lambda run, w=_width, h=_height: check_shape(run, w, h), ())
 
 
 def main():

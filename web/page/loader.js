@@ -5,8 +5,9 @@
 // the service worker take the page over on the first visit (so that the
 // program's files go into its cache as they arrive, and the next start
 // needs no network), downloads the program with a progress bar, and hands
-// it the page, in full screen; and offers the browser's own full screen,
-// with a button and F11. The program keeps nothing in the browser and asks
+// it the page, in full screen; offers the browser's own full screen, with
+// a button and F11; and, on a page held upright where the number tiles come
+// out smaller than a finger, asks for the device to be turned. The program keeps nothing in the browser and asks
 // for no other file.
 'use strict';
 
@@ -29,11 +30,13 @@
     const error = document.getElementById('errore');
     const screen = document.getElementById('programma');
     const fullScreenButton = document.getElementById('schermo-intero');
+    const turnNotice = document.getElementById('gira');
 
     let failed = false;
     function fail(text) {
         failed = true;
         fullScreenButton.hidden = true;
+        turnNotice.hidden = true;
         state.hidden = true;
         bar.hidden = true;
         error.textContent = text;
@@ -87,8 +90,24 @@
         fullScreenButton.dataset.acceso = on ? 'si' : 'no';
     }
 
-    function offerFullScreen() {
-        window.numeriRelativi = Object.freeze({ toggleFullScreen });
+    // The program tells the smaller side of its smallest number tile, in CSS
+    // pixels, each time it changes (0: no tiles shown, as on the start
+    // menu). Under about 32 a finger hits its neighbours; held sideways the
+    // page gives the tiles more room.
+    const leastFingerPixels = 32;
+    let tilePixels = 0;
+    function adviseTurning() {
+        const upright = window.innerHeight > window.innerWidth;
+        turnNotice.hidden = failed || !(upright && tilePixels > 0 && tilePixels < leastFingerPixels);
+    }
+    function tilesShownAt(pixels) {
+        tilePixels = pixels;
+        adviseTurning();
+    }
+
+    function offerPageControls() {
+        window.numeriRelativi = Object.freeze({ toggleFullScreen, tilesShownAt });
+        window.addEventListener('resize', adviseTurning);
         fullScreenButton.addEventListener('click', () => {
             toggleFullScreen();
             focusProgram();
@@ -203,7 +222,7 @@
 
         screen.hidden = false;
         notice.hidden = true;
-        offerFullScreen();
+        offerPageControls();
         await window.createQtAppInstance({
             qtContainerElements: [screen],
             arguments: programArguments,
