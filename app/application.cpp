@@ -9,27 +9,57 @@
 #include "numeri_facts.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QPixmap>
+#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
 // The pictures a window manager draws a window's icon at; the desktop's theme
 // icon has the larger ones. Each is read as the PNG it is: letting Qt guess
 // the format would load every image plugin to ask it first.
-QIcon windowIcon()
+QPixmap iconPicture(int size)
 {
-    QIcon icon;
-    for (int size : facts::kWindowIconSizes) {
-        QImageReader reader(QStringLiteral(":/icons/numeri-relativi-%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
-    }
-    return icon;
+    QImageReader reader(QStringLiteral(":/icons/numeri-relativi-%1.png").arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
+
+// The one picture the first window shows, in a title bar and a task bar:
+// the others are read once it has been painted, so that the first window
+// waits for no picture it does not show.
+constexpr int kFirstIconSize = 32;
+static_assert(std::find(facts::kWindowIconSizes.begin(), facts::kWindowIconSizes.end(), kFirstIconSize)
+              != facts::kWindowIconSizes.end());
+
+// Once a window has been painted, the icon at every size, for every window.
+class RestOfTheIcon : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                QIcon icon;
+                for (int size : facts::kWindowIconSizes)
+                    icon.addPixmap(iconPicture(size));
+                QApplication::setWindowIcon(icon);
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -61,5 +91,6 @@ void setUpApplication()
             break;
         }
     }
-    QApplication::setWindowIcon(windowIcon());
+    QApplication::setWindowIcon(QIcon(iconPicture(kFirstIconSize)));
+    qApp->installEventFilter(new RestOfTheIcon(qApp));
 }

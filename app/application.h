@@ -4,5 +4,6 @@
 #pragma once
 
 // What the program sets up once, before its first window: the style, the
-// font fallbacks and the icon. The tests set up the same.
+// font fallbacks and the icon (its other sizes once a first window has
+// been painted). The tests set up the same.
 void setUpApplication();

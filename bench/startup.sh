@@ -17,8 +17,16 @@
 # Every start is printed; one that fails is reported and left out of the
 # medians, and the script then ends with status 1.
 #
-# Usage: bench/startup.sh BUILD_DIR [RUNS]
-# Needs Xvfb and the targets numeri-relativi, bare_menu and x11win built.
+# With --instructions it then counts, under callgrind, the instructions each
+# of three takes until its first window has been painted and sent to the
+# screen (the end of Qt's first paintAndFlush), which hardly vary from one
+# start to the next: the program, the bare menu, and the floor, the bare
+# menu with the start menu's three bold sizes and the program's window icon
+# (bare_menu --fonts-and-icon); with the program's ratio to each.
+#
+# Usage: bench/startup.sh BUILD_DIR [RUNS] [--instructions]
+# Needs Xvfb (and valgrind for --instructions) and the targets
+# numeri-relativi, bare_menu and x11win built.
 
 set -u
 
@@ -27,16 +35,24 @@ readonly exit_wait=10    # seconds for a program to end once closed
 
 die() { echo "startup: $*" >&2; exit 1; }
 
-[ $# -ge 1 ] && [ $# -le 2 ] || { echo "usage: $0 BUILD_DIR [RUNS]" >&2; exit 2; }
+[ $# -ge 1 ] && [ $# -le 3 ] || { echo "usage: $0 BUILD_DIR [RUNS] [--instructions]" >&2; exit 2; }
 program=$1/app/numeri-relativi
 reference=$1/bench/bare_menu
 x11win=$1/tests/x11win
-runs=${2:-15}
+runs=15
+instructions=
+for arg in "${@:2}"; do
+    case $arg in
+    --instructions) instructions=yes ;;
+    *) runs=$arg ;;
+    esac
+done
 [[ $runs =~ ^[1-9][0-9]*$ ]] || die "RUNS must be a positive whole number, not '$runs'"
 for f in "$program" "$reference" "$x11win"; do
     [ -x "$f" ] || die "$f is not an executable file; build numeri-relativi, bare_menu and x11win first"
 done
 command -v Xvfb >/dev/null 2>&1 || die "Xvfb not found (Debian package xvfb)"
+[ -z "$instructions" ] || command -v valgrind >/dev/null 2>&1 || die "valgrind not found"
 
 # shellcheck source=tests/e2e/private_x.sh
 . "$(dirname "$0")/../tests/e2e/private_x.sh"
@@ -123,6 +139,43 @@ for what in 'first paint ms:1:1' 'peak RSS MiB:2:1024' 'processor ms:3:1000000';
     done
     printf '%-14s program / reference: %s\n' "$label" "$(awk -v p="$p" -v f="$f" 'BEGIN { printf "%.2f", p / f }')"
 done
+
+# The instructions of one start until its first paint has been sent: the
+# profile callgrind writes as Qt's first paintAndFlush returns. The program
+# is ended then. Prints the count.
+instructions_to_first_paint() {
+    local name=$1 i
+    shift
+    rm -f "$work/cg.$name"*
+    private_x_env valgrind --tool=callgrind --callgrind-out-file="$work/cg.$name" \
+        '--dump-after=QWidgetRepaintManager::paintAndFlush*' "$@" >"$work/cg.$name.log" 2>&1 &
+    app_pid=$!
+    for ((i = 0; i < paint_wait * 20; ++i)); do
+        grep -qs '^totals:' "$work/cg.$name.1" && break
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    stop_pid "$app_pid"
+    app_pid=
+    sed -n 's/^summary: \([0-9]*\).*/\1/p' "$work/cg.$name.1" 2>/dev/null
+}
+
+if [ -n "$instructions" ]; then
+    echo
+    echo "instructions to the first paint, under callgrind"
+    counts=()
+    for what in "program|$program" "bare menu|$reference" "floor|$reference --fonts-and-icon"; do
+        IFS='|' read -r label command <<<"$what"
+        # shellcheck disable=SC2086 # the command's words
+        count=$(instructions_to_first_paint "${label// /_}" $command)
+        [ -n "$count" ] || { sed 's/^/       | /' "$work/cg.${label// /_}.log"; die "no count for the $label"; }
+        counts+=("$count")
+        printf '%-10s %8.2f M\n' "$label" "$(awk -v n="$count" 'BEGIN { print n / 1e6 }')"
+    done
+    awk -v p="${counts[0]}" -v b="${counts[1]}" -v f="${counts[2]}" \
+        'BEGIN { printf "program / bare menu: %.4f\nprogram / floor:     %.4f\n", p / b, p / f }'
+fi
+
 if [ "$failures" -gt 0 ]; then
     echo "$failures start(s) failed; see above" >&2
     exit 1

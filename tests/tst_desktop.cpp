@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QWindow>
 
 #include <memory>
 
@@ -53,15 +54,24 @@ void tst_Desktop::answerBoxMenuIsItalian()
                                  u"Elimina"_s, u"Seleziona tutto"_s}));
 }
 
+// Once the first window has been painted, every window's icon, as the
+// window manager gets it, has every size.
 void tst_Desktop::windowIconHasEverySize()
 {
     Run run;
-    const QIcon icon = QApplication::windowIcon();
-    const QList<QSize> sizes = icon.availableSizes();
-    QCOMPARE(sizes.size(), qsizetype(facts::kWindowIconSizes.size()));
-    for (int size : facts::kWindowIconSizes) {
-        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(u"no %1 px picture"_s.arg(size)));
-        QCOMPARE(icon.pixmap(QSize(size, size)).size(), QSize(size, size));
+    QWidget *menu = run.menu();
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTRY_COMPARE(menu->windowHandle()->icon().availableSizes().size(), qsizetype(facts::kWindowIconSizes.size()));
+    ExerciseWindow *window = run.open(Exercise::Somma);
+    QVERIFY(window);
+    for (const QWidget *shown : {menu, static_cast<QWidget *>(window)}) {
+        const QIcon icon = shown->windowHandle()->icon();
+        const QList<QSize> sizes = icon.availableSizes();
+        QCOMPARE(sizes.size(), qsizetype(facts::kWindowIconSizes.size()));
+        for (int size : facts::kWindowIconSizes) {
+            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(u"no %1 px picture"_s.arg(size)));
+            QCOMPARE(icon.pixmap(QSize(size, size)).size(), QSize(size, size));
+        }
     }
 }
 
