@@ -3,12 +3,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a zoom step costs: the build's bench/zoom_step takes every window of
 # the program through each step from 100 % to 500 % and back, ROUNDS times,
-# on a private X server with a 4K screen, and prints for each step the
-# median and the largest processor and wall time, over all windows and
-# rounds, from the step until the window has been laid out again and
-# painted, and the median of its page faults. With --instructions it also counts, under callgrind, each step's
-# instructions in one round: the median and the largest over the windows
-# (valgrind's headers, when the bench was built, give each step its profile).
+# on a private X server with a 4K screen, each once the last has settled,
+# and prints for each step the median and the largest processor and wall
+# time, over all windows and rounds, from the step until the window has
+# been laid out again and its paint sent to the screen, and the median of
+# its page faults. With --instructions it also counts, under callgrind,
+# each step's instructions in one round: the median and the largest over
+# the windows (valgrind's headers, when the bench was built, give each step
+# a profile of its own).
 #
 # Usage: bench/zoom_step.sh BUILD_DIR [ROUNDS] [--instructions]
 # Needs Xvfb (and valgrind for --instructions) and the target zoom_step built.
