@@ -80,7 +80,10 @@ std::string shown(const Option &option)
     return names;
 }
 
-std::string help()
+// The help in columns, for a terminal's fixed-width face; or, for a message
+// box's proportional face, where spaces line nothing up, each option on a
+// line of its own with what it does on the next.
+std::string help(bool inColumns)
 {
     std::string text = "Utilizzo: " + std::string(kProgram) + " [opzioni]\n"
                        "Esercizi sui numeri relativi per la scuola.\n\nOpzioni:\n";
@@ -89,8 +92,13 @@ std::string help()
         column = std::max(column, shown(option).size() + 2);
     for (const Option &option : kOptions) {
         std::string names = shown(option);
-        names.resize(column, ' ');
-        text += names + helpOf(option) + "\n";
+        if (inColumns) {
+            names.resize(column, ' ');
+            text += names + helpOf(option) + "\n";
+        } else {
+            names.erase(0, names.find('-'));
+            text += "\n" + names + "\n" + helpOf(option) + "\n";
+        }
     }
     text += "\nAccetta anche le opzioni comuni dei programmi fatti con Qt, come -platform e -style.\n";
     return text;
@@ -212,8 +220,11 @@ Reading read(std::span<const std::string_view> arguments)
                 value = arguments[++i];
             }
             switch (given->effect) {
-            case Effect::Help:
-                return saying(Action::Help, 0, help());
+            case Effect::Help: {
+                Reading helping = saying(Action::Help, 0, help(true));
+                helping.boxText = help(false);
+                return helping;
+            }
             case Effect::Version:
                 return saying(Action::Version, 0, std::string(kProgram) + " " + facts::kVersion + "\n");
             case Effect::Zoom:

@@ -51,6 +51,10 @@ struct Reading {
     Action action = Action::Run;
     int status = 0;
     std::string text;
+    // The same text laid out for a message box, whose face is proportional
+    // (the help, which lines its options up in columns); empty where `text`
+    // reads as well there.
+    std::string boxText;
     std::optional<int> zoom;
     bool fullScreen = false;
 };

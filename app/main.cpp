@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     // The command line first: its texts and its mistakes need no display.
     const command_line::Reading reading = command_line::read(argc, argv);
     if (reading.status != 0 || reading.action != command_line::Action::Run) {
-        tell::print(reading.text, reading.status != 0 ? tell::Stream::Error : tell::Stream::Output);
+        tell::print(reading.text, reading.status != 0 ? tell::Stream::Error : tell::Stream::Output, reading.boxText);
         return reading.status;
     }
     start_up::withoutAbsentSessionBus();

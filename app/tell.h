@@ -16,7 +16,8 @@ enum class Stream {
     Error,  // a refusal
 };
 
-// Tells a text in UTF-8, as printing it on the stream would on Linux.
-void print(std::string_view utf8, Stream stream);
+// Tells a text in UTF-8, as printing it on the stream would on Linux; where
+// it goes into a message box, `inABox` instead, unless that is empty.
+void print(std::string_view utf8, Stream stream, std::string_view inABox = {});
 
 } // namespace tell

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-void tell::print(std::string_view utf8, Stream stream)
+void tell::print(std::string_view utf8, Stream stream, std::string_view)
 {
     std::fwrite(utf8.data(), 1, utf8.size(), stream == Stream::Error ? stderr : stdout);
 }

@@ -77,7 +77,7 @@ std::wstring programName()
 
 } // namespace
 
-void print(std::string_view utf8, Stream stream)
+void print(std::string_view utf8, Stream stream, std::string_view inABox)
 {
     if (HANDLE to = destination(stream)) {
         write(to, utf8);
@@ -85,6 +85,8 @@ void print(std::string_view utf8, Stream stream)
             write(to, "\n");
         return;
     }
+    if (!inABox.empty())
+        utf8 = inABox;
     // A message box has no use for the last line's end.
     while (!utf8.empty() && (utf8.back() == '\n' || utf8.back() == '\r'))
         utf8.remove_suffix(1);

@@ -38,8 +38,9 @@ void CornerButton::paintEvent(QPaintEvent *event)
         path.moveTo(square.topRight());
         path.lineTo(square.bottomLeft());
     } else {
-        // Each corner's arms run from the corner towards the middle.
-        const double arm = square.width() * 0.4;
+        // Each corner's arms run from the corner a third of the way towards
+        // the middle, as the page's own sign has them.
+        const double arm = square.width() / 3;
         const QPointF middle = square.center();
         for (const QPointF &corner : {square.topLeft(), square.topRight(), square.bottomLeft(), square.bottomRight()}) {
             const double dx = corner.x() < middle.x() ? 1 : -1;

@@ -36,6 +36,7 @@ private slots:
     void board_data();
     void board();
     void helpIsItalianAndListsEveryOption();
+    void helpInABoxLinesNothingUp();
     void quotesAtMostAFewDozenCharacters_data();
     void quotesAtMostAFewDozenCharacters();
 };
@@ -164,6 +165,25 @@ void tst_CommandLine::helpIsItalianAndListsEveryOption()
     for (const QString &english : {u"Usage"_s, u"Options"_s, u"Displays"_s, u"help on"_s, u"version information"_s})
         QVERIFY2(!help.contains(english, Qt::CaseInsensitive), qPrintable(english));
     QVERIFY(help.endsWith(u'\n'));
+}
+
+// In a message box's proportional face spaces line nothing up: there the
+// help puts each option on a line of its own, what it does on the next, and
+// nowhere two spaces in a row; it says the same as in columns.
+void tst_CommandLine::helpInABoxLinesNothingUp()
+{
+    const command_line::Reading reading = readArguments({u"--help"_s});
+    const QString box = QString::fromStdString(reading.boxText);
+    QVERIFY2(!box.contains(u"  "_s), qPrintable(box));
+    const QStringList lines = box.split(u'\n');
+    for (const command_line::Option &option : command_line::options()) {
+        const QString name = QString::fromUtf8(option.name.data(), qsizetype(option.name.size()));
+        const qsizetype at = lines.indexOf(QRegularExpression(u"^(-., )?"_s + QRegularExpression::escape(name) + u"(=.*)?$"_s));
+        QVERIFY2(at >= 0 && at + 1 < lines.size(), qPrintable(name + u" has no line of its own in: "_s + box));
+        QCOMPARE(lines[at + 1], QString::fromStdString(command_line::helpOf(option)));
+    }
+    auto words = [](const QString &text) { return text.simplified(); };
+    QCOMPARE(words(box), words(QString::fromStdString(reading.text)));
 }
 
 void tst_CommandLine::quotesAtMostAFewDozenCharacters_data()

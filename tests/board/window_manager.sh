@@ -10,15 +10,21 @@
 # the middle of the screen the first time, its title bar on the screen; the
 # start menu's "Chiudi" ends the program.
 #
-# Usage: window_manager.sh WINDOW_MANAGER|none EXECUTABLE X11WIN
-# Needs Xvfb, xdotool and the window manager; exits 77 (skipped) when one is
-# missing.
+# Usage: window_manager.sh WINDOW_MANAGER|none X11WIN PROGRAM [ARGUMENT...]
+# PROGRAM and its ARGUMENTs start the program: the build's numeri-relativi,
+# or the Windows build under wine ("wine numeri-relativi.exe", in the
+# WINEPREFIX the caller made; the prefix's wine server is waited for at the
+# end). NUMERI_WINDOW_WAIT is how many seconds a window may take to appear
+# (5 by default; wine starts slowly). Needs Xvfb, xdotool and the window
+# manager; exits 77 (skipped) when one is missing.
 
 set -u
-[ $# -eq 3 ] || { echo "usage: $0 WINDOW_MANAGER|none EXECUTABLE X11WIN" >&2; exit 2; }
+[ $# -ge 3 ] || { echo "usage: $0 WINDOW_MANAGER|none X11WIN PROGRAM [ARGUMENT...]" >&2; exit 2; }
 manager=$1
-exe=$2
-x11win=$3
+x11win=$2
+shift 2
+program=("$@")
+window_wait=${NUMERI_WINDOW_WAIT:-5}
 for tool in Xvfb xdotool $([ "$manager" = none ] || echo "$manager"); do
     command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool not found" >&2; exit 77; }
 done
@@ -50,7 +56,7 @@ menu_title="Numeri Relativi"
 concordi_title="Scelta di Numeri Relativi Concordi"
 
 start() {
-    QT_QPA_PLATFORMTHEME= LC_ALL=C.UTF-8 private_x_env "$exe" "$@" >"$work/app.log" 2>&1 &
+    QT_QPA_PLATFORMTHEME= LC_ALL=C.UTF-8 private_x_env "${program[@]}" "$@" >"$work/app.log" 2>&1 &
     app_pid=$!
 }
 
@@ -62,7 +68,7 @@ window() {
 # in a row, 100 ms apart. "full|windowed X Y WIDTH HEIGHT LEFT RIGHT TOP BOTTOM"
 settled() {
     local last='' now='' w i
-    for ((i = 0; i < 50; ++i)); do
+    for ((i = 0; i < window_wait * 10; ++i)); do
         w=$(window "$1")
         now=${w:+$("$x11win" state "$w")}
         [ -n "$now" ] && [ "$now" = "$last" ] && { echo "$now"; return; }
@@ -133,7 +139,7 @@ stop_program() {
     local w
     w=$(window "$menu_title")
     [ -z "$w" ] || "$x11win" close "$w"
-    for ((i = 0; i < 50; ++i)); do
+    for ((i = 0; i < window_wait * 10; ++i)); do
         kill -0 "$app_pid" 2>/dev/null || break
         sleep 0.1
     done
@@ -179,7 +185,7 @@ stop_program
 start --full-screen
 expect_full "the start menu at start" "$(settled "$menu_title")"
 click_corner $((width - 33)) 33
-for ((i = 0; i < 50; ++i)); do
+for ((i = 0; i < window_wait * 10; ++i)); do
     kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.1
 done
@@ -193,5 +199,6 @@ else
 fi
 app_pid=
 
+[ "${program[0]}" != wine ] || wineserver -w
 [ "$failures" -eq 0 ] && echo "PASS ($manager): full screen, F11 and the corner's controls"
 exit $((failures > 0))

@@ -11,6 +11,7 @@
 //   x11win close WINDOW
 //   x11win firstpaint PID TITLE START_NS TIMEOUT_S
 //   x11win pixels WINDOW X Y WIDTH HEIGHT
+//   x11win picture WINDOW FILE  the window's pixels, as a PNG
 //   x11win state WINDOW  one line: "full" or "windowed" as the window
 //                        manager's state has it (_NET_WM_STATE), then the
 //                        window's own area on the screen, x y width height,
@@ -29,11 +30,13 @@
 // painted within TIMEOUT_S seconds or the program ends first.
 //
 // pixels prints a checksum of a rectangle of WINDOW's pixels, so that a
-// script can tell whether that part of the window has changed.
+// script can tell whether that part of the window has changed; picture
+// writes them all to FILE, for whoever reads a test's results.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -262,14 +265,86 @@ static int pixels(Display *d, Window w, int x, int y, unsigned width, unsigned h
     return 0;
 }
 
+// A PNG of RGB rows, its pixels deflated as stored blocks: no compression,
+// and so nothing but the checksums to compute.
+static unsigned long crc32_of(const std::string &bytes, unsigned long crc = 0)
+{
+    crc = ~crc & 0xFFFFFFFFul;
+    for (unsigned char c : bytes) {
+        crc ^= c;
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320ul & (0ul - (crc & 1)));
+    }
+    return ~crc & 0xFFFFFFFFul;
+}
+
+static std::string big_endian(unsigned long value)
+{
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+static std::string png_chunk(const char *type, const std::string &data)
+{
+    const std::string typed = std::string(type, 4) + data;
+    return big_endian(data.size()) + typed + big_endian(crc32_of(typed));
+}
+
+static int picture(Display *d, Window w, const char *file)
+{
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, w, &a)) { fprintf(stderr, "x11win: no window 0x%lx\n", w); return 1; }
+    XImage *image = XGetImage(d, w, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
+                              AllPlanes, ZPixmap);
+    if (!image) { fprintf(stderr, "x11win: cannot read window 0x%lx\n", w); return 1; }
+    std::string rows;
+    for (int row = 0; row < a.height; ++row) {
+        rows += '\0';
+        for (int column = 0; column < a.width; ++column) {
+            const unsigned long pixel = XGetPixel(image, column, row);
+            rows += static_cast<char>(pixel >> 16);
+            rows += static_cast<char>(pixel >> 8);
+            rows += static_cast<char>(pixel);
+        }
+    }
+    XDestroyImage(image);
+    std::string deflated = "\x78\x01";
+    unsigned long s1 = 1, s2 = 0;
+    for (unsigned char c : rows) {
+        s1 = (s1 + c) % 65521;
+        s2 = (s2 + s1) % 65521;
+    }
+    for (std::size_t at = 0; at < rows.size() || at == 0; at += 65535) {
+        const std::size_t n = std::min<std::size_t>(65535, rows.size() - at);
+        deflated += static_cast<char>(at + n >= rows.size() ? 1 : 0);
+        deflated += static_cast<char>(n & 0xFF);
+        deflated += static_cast<char>(n >> 8);
+        deflated += static_cast<char>(~n & 0xFF);
+        deflated += static_cast<char>((~n >> 8) & 0xFF);
+        deflated.append(rows, at, n);
+        if (rows.empty())
+            break;
+    }
+    deflated += big_endian((s2 << 16) | s1);
+    const std::string header = big_endian(static_cast<unsigned long>(a.width))
+                               + big_endian(static_cast<unsigned long>(a.height)) + std::string("\x08\x02\0\0\0", 5);
+    const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + png_chunk("IHDR", header)
+                            + png_chunk("IDAT", deflated) + png_chunk("IEND", {});
+    FILE *out = fopen(file, "wb");
+    if (!out) { fprintf(stderr, "x11win: cannot write %s\n", file); return 1; }
+    const bool written = fwrite(png.data(), 1, png.size(), out) == png.size();
+    return fclose(out) == 0 && written ? 0 : 1;
+}
+
 int main(int argc, char **argv)
 {
     const bool firstpaint = argc == 6 && !strcmp(argv[1], "firstpaint");
     const bool region = argc == 7 && !strcmp(argv[1], "pixels");
-    if (!firstpaint && !region
+    const bool whole = argc == 4 && !strcmp(argv[1], "picture");
+    if (!firstpaint && !region && !whole
         && (argc != 3 || (strcmp(argv[1], "list") && strcmp(argv[1], "close") && strcmp(argv[1], "state")))) {
         fprintf(stderr, "usage: x11win list PID | close WINDOW | firstpaint PID TITLE START_NS TIMEOUT_S"
-                        " | pixels WINDOW X Y WIDTH HEIGHT | state WINDOW\n");
+                        " | pixels WINDOW X Y WIDTH HEIGHT | picture WINDOW FILE | state WINDOW\n");
         return 2;
     }
     Display *d = XOpenDisplay(nullptr);
@@ -279,6 +354,11 @@ int main(int argc, char **argv)
     if (region) {
         int status = pixels(d, static_cast<Window>(arg), atoi(argv[3]), atoi(argv[4]),
                             static_cast<unsigned>(atoi(argv[5])), static_cast<unsigned>(atoi(argv[6])));
+        XCloseDisplay(d);
+        return status;
+    }
+    if (whole) {
+        const int status = picture(d, static_cast<Window>(arg), argv[3]);
         XCloseDisplay(d);
         return status;
     }

@@ -27,7 +27,8 @@
 #
 # Usage: e2e.sh INSTALLER.exe PORTABLE.zip X11WIN
 # X11WIN is the x11win helper (tests/e2e/x11win.cpp) built for this
-# machine. Needs wine, Xvfb, xdotool and unzip.
+# machine. With NUMERI_PICTURES set, the help's message box is left there
+# as help-box.png. Needs wine, Xvfb, xdotool and unzip.
 set -u
 
 readonly menu_caption='Numeri Relativi'
@@ -246,6 +247,10 @@ for ((i = 0; i < window_wait * 5; ++i)); do
 done
 [ -n "$box" ] || fail "--help, started as from Explorer, showed no message box"
 sleep 0.5
+if [ -n "${NUMERI_PICTURES:-}" ]; then
+    mkdir -p "$NUMERI_PICTURES" && "$x11win" picture "$box" "$NUMERI_PICTURES/help-box.png" \
+        || fail "could not take the help box's picture"
+fi
 xdotool windowfocus --sync "$box" key Return
 for ((i = 0; i < 50; ++i)); do
     [ -z "$(window_named numeri-relativi)" ] && break
