@@ -65,14 +65,6 @@ public:
 
 void setUpApplication()
 {
-    // Qt keeps the glyphs of text up to 64 pixels tall as pictures, and
-    // draws larger text from the letters' outlines each time, which costs a
-    // zoom step at 400 % on a 4K board more than a frame. The board's text
-    // is kept as pictures too (a glyph of 1024 pixels is a hand tall on the
-    // largest board), unless whoever starts the program says otherwise.
-    // Read when text is first drawn.
-    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "1024");
     accessibility::install();
     QApplication::setApplicationName(QStringLiteral("numeri-relativi"));
     QApplication::setApplicationVersion(QString::fromLatin1(facts::kVersion));

@@ -224,6 +224,8 @@ private slots:
     void tapsDuringAPause();
     void pinch();
     void keypadShowsAtTheBoardOnly();
+    void textInkedAtTheBoardsSizes_data();
+    void textInkedAtTheBoardsSizes();
     void keypadTypesAtTheCursor_data();
     void keypadTypesAtTheCursor();
     void wayOutByTouch();
@@ -788,6 +790,45 @@ void tst_Board::pinch()
 // The keypad: at a desktop none; once a finger touches the answer box, and
 // in full screen, its keys beside the table, each at least 44 pixels square,
 // covering none of the controls a pupil needs, and out of the tab order.
+void tst_Board::textInkedAtTheBoardsSizes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("least");
+    // The share of each control's pixels its text blackens, in thousandths,
+    // at the least; a few times less than the text covers.
+    QTest::newRow("a keypad key") << u"Tasto7"_s << 20;
+    QTest::newRow("Cancella") << u"TastoCancella"_s << 20;
+    QTest::newRow("the schema's +") << u"Label10"_s << 20;
+    QTest::newRow("Ok") << u"Command1"_s << 20;
+    QTest::newRow("the instructions") << u"Label5"_s << 20;
+}
+
+// In full screen, on however large a board, every text is drawn: the
+// larger sizes from the letters' outlines (Qt keeps no pictures of glyphs
+// that large, and draws none where it is told to keep them).
+void tst_Board::textInkedAtTheBoardsSizes()
+{
+    QFETCH(QString, name);
+    QFETCH(int, least);
+    Run run;
+    run.presentation().setFullScreen(true);
+    ExerciseWindow *window = run.open(Exercise::Somma);
+    QVERIFY(window);
+    QTRY_COMPARE(window->geometry(), window->screen()->geometry());
+    tap(window, kText20);
+    QWidget *shown = control(window, name);
+    QVERIFY(shown && shown->isVisible());
+    const QImage picture = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    qsizetype inked = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            inked += qGray(picture.pixel(x, y)) < 64;
+    }
+    const qsizetype area = qsizetype(picture.width()) * picture.height();
+    QVERIFY2(inked * 1000 >= area * least,
+             qPrintable(u"%1 of %2 pixels inked at %3 pt"_s.arg(inked).arg(area).arg(shown->font().pointSizeF())));
+}
+
 void tst_Board::keypadShowsAtTheBoardOnly()
 {
     Run run;
