@@ -33,26 +33,17 @@ set -u
 readonly paint_wait=30   # seconds for a window to settle painted
 readonly exit_wait=10    # seconds for a program to end once closed
 
-die() { echo "startup: $*" >&2; exit 1; }
-
-[ $# -ge 1 ] && [ $# -le 3 ] || { echo "usage: $0 BUILD_DIR [RUNS] [--instructions]" >&2; exit 2; }
-program=$1/app/numeri-relativi
-reference=$1/bench/bare_menu
-x11win=$1/tests/x11win
-runs=15
-instructions=
-for arg in "${@:2}"; do
-    case $arg in
-    --instructions) instructions=yes ;;
-    *) runs=$arg ;;
-    esac
-done
-[[ $runs =~ ^[1-9][0-9]*$ ]] || die "RUNS must be a positive whole number, not '$runs'"
+# shellcheck source=bench/in_process.sh
+. "$(dirname "$0")/in_process.sh"
+bench_name=startup
+bench_arguments 15 "$@"
+runs=$count
+program=$build/app/numeri-relativi
+reference=$build/bench/bare_menu
+x11win=$build/tests/x11win
 for f in "$program" "$reference" "$x11win"; do
     [ -x "$f" ] || die "$f is not an executable file; build numeri-relativi, bare_menu and x11win first"
 done
-command -v Xvfb >/dev/null 2>&1 || die "Xvfb not found (Debian package xvfb)"
-[ -z "$instructions" ] || command -v valgrind >/dev/null 2>&1 || die "valgrind not found"
 
 # shellcheck source=tests/e2e/private_x.sh
 . "$(dirname "$0")/../tests/e2e/private_x.sh"

@@ -33,3 +33,15 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/numeri_facts.sh.in ${_nr_facts}/numeri_
 add_library(numeri_facts INTERFACE)
 target_include_directories(numeri_facts INTERFACE ${_nr_facts})
 unset(_nr_facts)
+
+# The window icon's pictures as the resources :/icons/numeri-relativi-SIZE.png
+# of `target`, at the sizes a window manager draws.
+function(numeri_window_icons target)
+    set(icons)
+    foreach(size IN LISTS NUMERI_WINDOW_ICON_SIZES)
+        set(icon ${PROJECT_SOURCE_DIR}/packaging/icon/numeri-relativi-${size}.png)
+        set_source_files_properties(${icon} PROPERTIES QT_RESOURCE_ALIAS numeri-relativi-${size}.png)
+        list(APPEND icons ${icon})
+    endforeach()
+    qt_add_resources(${target} ${target}_window_icons PREFIX /icons FILES ${icons})
+endfunction()

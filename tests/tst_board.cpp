@@ -793,14 +793,11 @@ void tst_Board::pinch()
 void tst_Board::textInkedAtTheBoardsSizes_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("least");
-    // The share of each control's pixels its text blackens, in thousandths,
-    // at the least; a few times less than the text covers.
-    QTest::newRow("a keypad key") << u"Tasto7"_s << 20;
-    QTest::newRow("Cancella") << u"TastoCancella"_s << 20;
-    QTest::newRow("the schema's +") << u"Label10"_s << 20;
-    QTest::newRow("Ok") << u"Command1"_s << 20;
-    QTest::newRow("the instructions") << u"Label5"_s << 20;
+    QTest::newRow("a keypad key") << u"Tasto7"_s;
+    QTest::newRow("Cancella") << u"TastoCancella"_s;
+    QTest::newRow("the schema's +") << u"Label10"_s;
+    QTest::newRow("Ok") << u"Command1"_s;
+    QTest::newRow("the instructions") << u"Label5"_s;
 }
 
 // In full screen, on however large a board, every text is drawn: the
@@ -809,7 +806,9 @@ void tst_Board::textInkedAtTheBoardsSizes_data()
 void tst_Board::textInkedAtTheBoardsSizes()
 {
     QFETCH(QString, name);
-    QFETCH(int, least);
+    // The share of the control's pixels its text blackens, in thousandths,
+    // at the least: a few times less than any of these texts covers.
+    constexpr int least = 20;
     Run run;
     run.presentation().setFullScreen(true);
     ExerciseWindow *window = run.open(Exercise::Somma);
