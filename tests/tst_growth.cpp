@@ -12,6 +12,19 @@
 
 #include <malloc.h>
 
+// Under the address checker, malloc is the checker's, which glibc's counts
+// know nothing of: the checker's own count instead.
+#if defined(__SANITIZE_ADDRESS__)
+#define NUMERI_CHECKED_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NUMERI_CHECKED_HEAP 1
+#endif
+#endif
+#ifdef NUMERI_CHECKED_HEAP
+#include <sanitizer/allocator_interface.h>
+#endif
+
 using namespace pupil;
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,8 +34,12 @@ namespace {
 // included.
 std::size_t heapInUse()
 {
+#ifdef NUMERI_CHECKED_HEAP
+    return __sanitizer_get_current_allocated_bytes();
+#else
     const struct mallinfo2 heap = mallinfo2();
     return heap.uordblks + heap.hblkhd;
+#endif
 }
 
 // One answer in the window: two numbers picked, the answer typed key by key
