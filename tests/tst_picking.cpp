@@ -394,7 +394,10 @@ void tst_Picking::pauseNeverEndsEarly()
 
 // The pause sleeps between events instead of spinning: over a few answers
 // the program takes a small share of the processor time that a wait which
-// polls the event loop takes over the same time, in this same process.
+// spins takes over the same time, in this same process. The reference
+// spins on the clock alone: under wine a loop that polls the event loop
+// spends most of its time in wine's server, another process, and so shows
+// as little of this one's time as a wait that sleeps.
 void tst_Picking::pauseDoesNotSpin()
 {
     constexpr int kAnswers = 4;
@@ -411,18 +414,17 @@ void tst_Picking::pauseDoesNotSpin()
     const double share = (processorSeconds() - before) / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
     QCOMPARE(window->round().score().right, score::RightCount(kAnswers));
 
-    // The reference: a second spent polling the event loop, as a wait that
-    // spins does.
+    // The reference: a second spent spinning, as a wait that spins does.
     wall.restart();
     before = processorSeconds();
-    while (wall.elapsed() < 1000)
-        QCoreApplication::processEvents();
-    const double polling = (processorSeconds() - before) / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
+    while (wall.elapsed() < 1000) {
+    }
+    const double spinning = (processorSeconds() - before) / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
 
-    qInfo("processor share during %d pauses: %.1f %%; polling: %.1f %%", 3 * kAnswers, share * 100,
-          polling * 100);
-    QVERIFY2(share < polling / 4,
-             qPrintable(u"the pauses took %1 % of the processor, polling %2 %"_s.arg(share * 100).arg(polling * 100)));
+    qInfo("processor share during %d pauses: %.1f %%; spinning: %.1f %%", 3 * kAnswers, share * 100,
+          spinning * 100);
+    QVERIFY2(share < spinning / 4,
+             qPrintable(u"the pauses took %1 % of the processor, spinning %2 %"_s.arg(share * 100).arg(spinning * 100)));
 }
 
 QTEST_MAIN(tst_Picking)
