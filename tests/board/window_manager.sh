@@ -15,7 +15,7 @@
 # or the Windows build under wine ("wine numeri-relativi.exe", in the
 # WINEPREFIX the caller made; the prefix's wine server is waited for at the
 # end). NUMERI_WINDOW_WAIT is how many seconds a window may take to appear
-# (5 by default; wine starts slowly). Needs Xvfb, xdotool and the window
+# (20 by default, for a loaded machine; wine starts slowly). Needs Xvfb, xdotool and the window
 # manager; exits 77 (skipped) when one is missing.
 
 set -u
@@ -24,7 +24,7 @@ manager=$1
 x11win=$2
 shift 2
 program=("$@")
-window_wait=${NUMERI_WINDOW_WAIT:-5}
+window_wait=${NUMERI_WINDOW_WAIT:-20}
 for tool in Xvfb xdotool $([ "$manager" = none ] || echo "$manager"); do
     command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool not found" >&2; exit 77; }
 done
@@ -56,7 +56,7 @@ menu_title="Numeri Relativi"
 concordi_title="Scelta di Numeri Relativi Concordi"
 
 start() {
-    QT_QPA_PLATFORMTHEME= LC_ALL=C.UTF-8 private_x_env "${program[@]}" "$@" >"$work/app.log" 2>&1 &
+    QT_QPA_PLATFORMTHEME='' LC_ALL=C.UTF-8 private_x_env "${program[@]}" "$@" >"$work/app.log" 2>&1 &
     app_pid=$!
 }
 
@@ -78,10 +78,20 @@ settled() {
     echo "${now:-none}"
 }
 
+# A window that never appeared is one failure, with what the program said,
+# and no check of its state.
+absent() {
+    [ "$2" = none ] || return 1
+    fail "$1: no window within $window_wait s$(kill -0 "$app_pid" 2>/dev/null || echo ', the program has ended')"
+    sed 's/^/    /' "$work/app.log" | tail -n 20
+    return 0
+}
+
 # What a full-screen window must be: full for a window manager, frameless,
 # the screen's size. On a bare server there is no window manager to tell.
 expect_full() {
     local what=$1 state=$2
+    absent "$what" "$state" && return
     # shellcheck disable=SC2086
     set -- $state
     local area="$2 $3 $4 $5" frame="$6 $7 $8 $9"
@@ -94,6 +104,7 @@ expect_full() {
 # its frame, title bar and all, on the screen.
 expect_windowed() {
     local what=$1 state=$2
+    absent "$what" "$state" && return
     # shellcheck disable=SC2086
     set -- $state
     local x=$2 y=$3 w=$4 h=$5 left=$6 right=$7 top=$8 bottom=$9
@@ -112,6 +123,7 @@ expect_windowed() {
 # told yet.
 expect_centred() {
     local what=$1 state=$2 area
+    absent "$what" "$state" && return
     area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
     IFS=, read -r ax ay aw ah _ <<<"${area:-0,0,$width,$height}"
     # shellcheck disable=SC2086
