@@ -19,24 +19,31 @@ constexpr int kDraws = 2 * kSize;    // a magnitude and a sign for each
 // Draws r with 0 <= r < 1, in the order they are taken: the magnitude of
 // number 1, its sign, the magnitude of number 2, and so on.
 using Draws = std::array<double, kDraws>;
-// The twelve numbers of a row, from -99 to 99 and never 0; box k holds
-// number k - 1.
+// The twelve numbers of a row; box k holds number k - 1.
 using Numbers = std::array<int, kSize>;
 
-// A magnitude draw r gives floor(99 r) + 1, from 1 to 99; a sign draw below
-// one half gives a positive number, from one half up a negative one.
-Numbers deal(const Draws &draws);
+// How far a deal goes: magnitudes from 1 to `range`, and 0 too where
+// `zero` says so. The program's own: from -99 to 99, never 0.
+struct Range {
+    int range = 99;
+    bool zero = false;
+};
+
+// A magnitude draw r gives floor(N r) + 1, from 1 to N = range.range; with
+// 0 allowed, floor((N + 1) r), from 0 to N. A sign draw below one half gives
+// a positive number, from one half up a negative one; 0 has no sign.
+Numbers deal(const Draws &draws, Range range = {});
 
 // How a pool number is shown, in the pool and in the schema: the sign, a
-// blank and the digits, "+ 7", "- 45".
+// blank and the digits, "+ 7", "- 45"; 0 as "0", without a sign.
 QString text(int number);
-// How it is read out: the sign as a word, "più 7", "meno 45". Italian
-// speech says a sign shown apart from its digits only at its higher
-// punctuation levels, and "+" not at all at the lowest.
+// How it is read out: the sign as a word, "più 7", "meno 45", and 0 as
+// "0". Italian speech says a sign shown apart from its digits only at its
+// higher punctuation levels, and "+" not at all at the lowest.
 QString spoken(int number);
 
-// Every text a deal can give, "+ 1" to "- 99": what a pool box or a slot
-// may have to show.
+// Every text a deal can give, "0" and "+ 1" to "- 99": what a pool box or
+// a slot may have to show.
 const QStringList &everyText();
 
 } // namespace pool

@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The core's own tests, which need no window and link the core library
-# only: the round's tables, ReadNumber's, and the pauses nested in each
-# other. Included by tests/CMakeLists.txt
+# only: the round's tables, ReadNumber's, the pauses nested in each other,
+# and the teacher's preset. Included by tests/CMakeLists.txt
 # and by the web build's tests (tests/web), which run them under node, each
 # through the build's CMAKE_CROSSCOMPILING_EMULATOR, as add_test() gives it.
 qt_add_executable(tst_round ${CMAKE_CURRENT_LIST_DIR}/tst_round.cpp)
@@ -14,6 +14,11 @@ qt_add_executable(tst_pauses ${CMAKE_CURRENT_LIST_DIR}/tst_pauses.cpp)
 target_link_libraries(tst_pauses PRIVATE numeri_core Qt6::Test numeri_warnings)
 add_test(NAME tst_pauses COMMAND tst_pauses)
 set_tests_properties(tst_pauses PROPERTIES TIMEOUT 120)
+
+qt_add_executable(tst_preset ${CMAKE_CURRENT_LIST_DIR}/tst_preset.cpp)
+target_link_libraries(tst_preset PRIVATE numeri_core Qt6::Test numeri_warnings)
+add_test(NAME tst_preset COMMAND tst_preset)
+set_tests_properties(tst_preset PROPERTIES TIMEOUT 120)
 
 qt_add_executable(tst_read_number ${CMAKE_CURRENT_LIST_DIR}/tst_read_number.cpp)
 target_link_libraries(tst_read_number PRIVATE numeri_core Qt6::Test numeri_warnings)

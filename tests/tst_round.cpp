@@ -117,6 +117,11 @@ void tst_Round::rules_data()
     row("confronto: + 5 > - 5, same magnitude", rules::kConfronto, 5, -5, symbol(Symbol::Greater), true);
     row("confronto: + 5 = - 5 is false", rules::kConfronto, 5, -5, symbol(Symbol::Equal), false);
     row("confronto: no symbol chosen", rules::kConfronto, 5, -2, {}, false);
+    row("confronto: - 3 < 0", rules::kConfronto, -3, 0, symbol(Symbol::Less), true);
+    row("confronto: 0 > - 3", rules::kConfronto, 0, -3, symbol(Symbol::Greater), true);
+    row("confronto: 0 < + 1", rules::kConfronto, 0, 1, symbol(Symbol::Less), true);
+    row("confronto: 0 = 0", rules::kConfronto, 0, 0, symbol(Symbol::Equal), true);
+    row("confronto: 0 > 0 is false", rules::kConfronto, 0, 0, symbol(Symbol::Greater), false);
 
     row("somma: 3", rules::kSomma, 5, -2, typed(u"3"_s), true);
     row("somma: +3", rules::kSomma, 5, -2, typed(u"+3"_s), true);
@@ -132,6 +137,10 @@ void tst_Round::rules_data()
     row("somma: cancelling out, left blank", rules::kSomma, 12, -12, typed(QString()), false);
     row("somma: cancelling out, only blanks", rules::kSomma, 12, -12, typed(u"  "_s), false);
     row("somma: cancelling out, abc reads 0", rules::kSomma, 12, -12, typed(u"abc"_s), true);
+    row("somma: - 5 + + 5 = 0", rules::kSomma, -5, 5, typed(u"0"_s), true);
+    row("somma: 0 + - 7", rules::kSomma, 0, -7, typed(u"-7"_s), true);
+    row("somma: 0 + 0", rules::kSomma, 0, 0, typed(u"0"_s), true);
+    row("somma: 0 + 0 left blank", rules::kSomma, 0, 0, typed(QString()), false);
 
     row("differenza: - 5 minus + 3", rules::kDifferenza, -5, 3, typed(u"-8"_s), true);
     row("differenza: - 5 minus + 3, spaced", rules::kDifferenza, -5, 3, typed(u"- 8"_s), true);
@@ -140,6 +149,9 @@ void tst_Round::rules_data()
     row("differenza: + 3 minus - 5 is not -8", rules::kDifferenza, 3, -5, typed(u"-8"_s), false);
     row("differenza: equal numbers, 0", rules::kDifferenza, 7, 7, typed(u"0"_s), true);
     row("differenza: equal numbers, left blank", rules::kDifferenza, 7, 7, typed(QString()), false);
+    row("differenza: 0 minus + 4", rules::kDifferenza, 0, 4, typed(u"-4"_s), true);
+    row("differenza: - 4 minus 0", rules::kDifferenza, -4, 0, typed(u"-4"_s), true);
+    row("differenza: 0 minus - 4 is not -4", rules::kDifferenza, 0, -4, typed(u"-4"_s), false);
 }
 
 // Each rule judges a whole pair exactly: signs, order, symbols, and a typed
