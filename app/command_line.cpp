@@ -20,10 +20,21 @@ namespace {
 
 constexpr std::string_view kProgram = "numeri-relativi";
 
+using preset_values::Key;
+
 constexpr std::array kOptions{
     Option{"--zoom", "", "PERCENTUALE",
-           "apre le finestre ingrandite: {passi} (un valore tra due passi vale il minore)", Effect::Zoom},
-    Option{"--full-screen", "", "", "apre le finestre a schermo intero, per la lavagna", Effect::FullScreen},
+           "apre le finestre ingrandite: {passi} (un valore tra due passi vale il minore)", Effect::Key, Key::Zoom},
+    Option{"--full-screen", "", "", "apre le finestre a schermo intero, per la lavagna", Effect::Key,
+           Key::FullScreen},
+    Option{"--range", "", "N", "dà numeri da -N a +N, con N da 5 a 99 (senza l'opzione, 99)", Effect::Key,
+           Key::Range},
+    Option{"--zero", "", "", "dà anche lo 0, in Confronto, Somma e Differenza", Effect::Key, Key::Zero},
+    Option{"--exercises", "", "ELENCO",
+           "offre nel menu solo gli esercizi dell'elenco, separati da virgole (per esempio somma,differenza), o all",
+           Effect::Key, Key::Exercises},
+    Option{"--explain", "", "", "accende le spiegazioni", Effect::Key, Key::Explain},
+    Option{"--preset", "", "", "mostra le impostazioni in uso e da dove vengono, ed esce", Effect::Preset},
     Option{"--help", "-h", "", "mostra questo aiuto ed esce", Effect::Help},
     Option{"--version", "-v", "", "mostra la versione ed esce", Effect::Version},
 };
@@ -183,22 +194,10 @@ std::string quoted(std::string_view argument)
     return shown + "'";
 }
 
-// A zoom given as a whole number of per cent, plain digits, within the
-// steps' range; the step it asks for.
-std::optional<int> zoomStep(std::string_view value)
-{
-    if (value.empty() || value.size() > 4
-        || !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    int percent = 0;
-    for (char c : value)
-        percent = percent * 10 + (c - '0');
-    return zoom_steps::stepFor(percent);
-}
-
 Reading read(std::span<const std::string_view> arguments)
 {
     Reading reading;
+    bool presetAsked = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         const Option *given = nullptr;
@@ -227,15 +226,15 @@ Reading read(std::span<const std::string_view> arguments)
             }
             case Effect::Version:
                 return saying(Action::Version, 0, std::string(kProgram) + " " + facts::kVersion + "\n");
-            case Effect::Zoom:
-                reading.zoom = zoomStep(*value);
-                if (!reading.zoom)
-                    return refused("--zoom vuole una percentuale da " + std::to_string(zoom_steps::kSteps.front()) + " a "
-                                       + std::to_string(zoom_steps::kSteps.back()) + ", non",
-                                   *value);
+            case Effect::Preset:
+                presetAsked = true;
                 break;
-            case Effect::FullScreen:
-                reading.fullScreen = true;
+            case Effect::Key:
+                if (value && !preset_values::takes(given->key, *value))
+                    return refused(std::string(given->name) + " vuole " + preset_values::whatItTakes(given->key) + ", non",
+                                   *value);
+                reading.presetOptions.push_back({given->key, value ? std::string(*value) : "1",
+                                                 std::string(given->name) + (value ? "=" + std::string(*value) : "")});
                 break;
             }
             continue;
@@ -261,6 +260,8 @@ Reading read(std::span<const std::string_view> arguments)
         if (!known)
             return refused("opzione sconosciuta", argument);
     }
+    if (presetAsked)
+        reading.action = Action::Preset;
     return reading;
 }
 

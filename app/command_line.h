@@ -8,10 +8,12 @@
 // Qt's own options (-platform, -style, -display, ...) are let through for
 // QApplication to take.
 
-#include <optional>
+#include "core/preset_values.h"
+
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace command_line {
 
@@ -19,14 +21,15 @@ enum class Action {
     Run,     // open the windows
     Help,    // print the help and end
     Version, // print the version and end
+    Preset,  // print the preset in force and end
 };
 
 // What an option of the program's own does.
 enum class Effect {
-    Help,       // asks for the help
-    Version,    // asks for the version
-    Zoom,       // the zoom step to start at, its value
-    FullScreen, // start in full screen
+    Help,    // asks for the help
+    Version, // asks for the version
+    Preset,  // asks for the preset in force
+    Key,     // gives a key of the preset: its value, or "1" for an option without one
 };
 
 // One option of the program's own.
@@ -36,6 +39,15 @@ struct Option {
     std::string_view value;     // what --help calls its value, "--zoom=PERCENTUALE"; empty for none
     std::string_view help;      // what --help says of it, in Italian; "{passi}" stands for the zoom steps
     Effect effect;
+    preset_values::Key key = preset_values::Key::Range; // for Effect::Key
+};
+
+// A key of the preset given as a start option, its value checked: what the
+// preset takes with the strength of an option.
+struct PresetOption {
+    preset_values::Key key;
+    std::string value;  // "20", "1"
+    std::string given;  // the option as given, "--range=20"
 };
 
 // Every option of the program's own, in the order --help lists them.
@@ -46,7 +58,7 @@ std::string helpOf(const Option &option);
 // What the command line asks for. When `status` is not 0 the command line
 // is refused, and `text` is the message for standard error; for Help and
 // Version, `text` is what goes to standard output.
-// For Run, `zoom` and `fullScreen` say how the windows start.
+// For Run and Preset, `presetOptions` are the preset's keys given, in order.
 struct Reading {
     Action action = Action::Run;
     int status = 0;
@@ -55,8 +67,7 @@ struct Reading {
     // (the help, which lines its options up in columns); empty where `text`
     // reads as well there.
     std::string boxText;
-    std::optional<int> zoom;
-    bool fullScreen = false;
+    std::vector<PresetOption> presetOptions;
 };
 
 // Reads the arguments after the program's name, left to right: the first

@@ -9,6 +9,10 @@
 #include "exercises/discordi.h"
 #include "exercises/somma.h"
 
+#include "core/preset_values.h"
+
+#include <string_view>
+
 namespace {
 
 template <class Window>
@@ -35,6 +39,26 @@ constexpr bool inOrder()
     return true;
 }
 static_assert(inOrder());
+
+// The preset names each exercise by its button, in small letters.
+constexpr bool namedAsTheirButtons()
+{
+    if (std::size(kExercises) != preset_values::kExercises.size())
+        return false;
+    for (std::size_t i = 0; i < std::size(kExercises); ++i) {
+        const std::u16string_view caption = kExercises[i].caption;
+        const std::string_view name = preset_values::kExercises[i];
+        if (caption.size() != name.size())
+            return false;
+        for (std::size_t c = 0; c < name.size(); ++c) {
+            const char16_t letter = caption[c] >= u'A' && caption[c] <= u'Z' ? caption[c] - u'A' + u'a' : caption[c];
+            if (letter != char16_t(name[c]))
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(namedAsTheirButtons());
 
 } // namespace
 

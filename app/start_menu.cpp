@@ -43,7 +43,7 @@ QLabel *makeLabel(layout::Sheet &sheet, QWidget *parent, const MenuLabel &row, c
 
 } // namespace
 
-StartMenu::StartMenu(QWidget *parent) : ScaledWindow(kClientArea, parent)
+StartMenu::StartMenu(const preset::Values &preset, QWidget *parent) : ScaledWindow(kClientArea, parent)
 {
     setObjectName(u"iniziorel"_s);
     setWindowTitle(u"Numeri Relativi"_s);
@@ -64,6 +64,9 @@ StartMenu::StartMenu(QWidget *parent) : ScaledWindow(kClientArea, parent)
                                               kButtonFont, entry.fill);
         const Exercise shows = entry.exercise;
         connect(button, &QPushButton::clicked, this, [this, shows] { choose(shows); });
+        // Not offered: seen greyed out, heard as unavailable, and neither
+        // clicked, tapped nor reached with Tab.
+        button->setEnabled(preset.offers(static_cast<std::size_t>(shows)));
         buttons.push_back(button);
     }
 
@@ -72,13 +75,18 @@ StartMenu::StartMenu(QWidget *parent) : ScaledWindow(kClientArea, parent)
     offerClose();
 
     // The focus runs down the column, then to the corner's controls of a
-    // full screen; "Concordi" has it when the menu opens.
+    // full screen; the first exercise offered has it when the menu opens.
     std::vector<QWidget *> chain(buttons.begin(), buttons.end());
     for (QWidget *corner : cornerControls())
         chain.push_back(corner);
     for (std::size_t b = 1; b < chain.size(); ++b)
         QWidget::setTabOrder(chain[b - 1], chain[b]);
-    buttons.front()->setFocus(Qt::OtherFocusReason);
+    for (FlatButton *button : buttons) {
+        if (button->isEnabled()) {
+            button->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
 }
 
 void StartMenu::choose(Exercise exercise)

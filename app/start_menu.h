@@ -5,14 +5,16 @@
 
 #include "app/exercise_list.h"
 #include "board/scaled_window.h"
+#include "core/preset.h"
 
 // iniziorel, the start menu: the title, one coloured button for each
-// exercise and the credit line.
+// exercise and the credit line. An exercise the teacher's preset does not
+// offer keeps its button, greyed out and out of reach.
 class StartMenu : public ScaledWindow
 {
     Q_OBJECT
 public:
-    explicit StartMenu(QWidget *parent = nullptr);
+    explicit StartMenu(const preset::Values &preset = {}, QWidget *parent = nullptr);
 
 signals:
     // A menu button has hidden the menu; its exercise is to be shown.

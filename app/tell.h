@@ -19,5 +19,9 @@ enum class Stream {
 // Tells a text in UTF-8, as printing it on the stream would on Linux; where
 // it goes into a message box, `inABox` instead, unless that is empty.
 void print(std::string_view utf8, Stream stream, std::string_view inABox = {});
+// A fault the program goes on after (a broken preset), one line: on
+// standard error on Linux; on Windows, where a program with windows has no
+// console, nowhere (--preset lists them there).
+void warn(std::string_view utf8);
 
 } // namespace tell

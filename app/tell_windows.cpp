@@ -96,4 +96,8 @@ void print(std::string_view utf8, Stream stream, std::string_view inABox)
                 MB_OK | MB_TOPMOST | MB_SETFOREGROUND | (stream == Stream::Error ? MB_ICONERROR : MB_ICONINFORMATION));
 }
 
+void warn(std::string_view)
+{
+}
+
 } // namespace tell

@@ -12,9 +12,9 @@
 
 #include <chrono>
 
-WindowRegistry::WindowRegistry(pausing::Clock &clock)
-    : m_pauses(clock, std::chrono::milliseconds(facts::kPauseMs)), m_startMenu(std::make_unique<StartMenu>()),
-      m_exercises(exerciseList().size())
+WindowRegistry::WindowRegistry(pausing::Clock &clock, const preset::Values &preset)
+    : m_pauses(clock, std::chrono::milliseconds(facts::kPauseMs)), m_preset(preset),
+      m_startMenu(std::make_unique<StartMenu>(preset)), m_exercises(exerciseList().size())
 {
     connect(m_startMenu.get(), &StartMenu::exerciseChosen, this, &WindowRegistry::showExercise);
     connect(m_startMenu.get(), &StartMenu::closing, this, &WindowRegistry::endProgram);
@@ -33,6 +33,8 @@ void WindowRegistry::showExercise(Exercise which)
     auto &window = m_exercises[static_cast<std::size_t>(which)];
     if (!window) {
         window = entryFor(which).make(m_pauses);
+        // Before its first row is dealt, as the window is first shown.
+        window->setRange({m_preset.range, m_preset.zero && window->dealsZero()});
         connect(window.get(), &ExerciseWindow::menuRequested, this, &WindowRegistry::showStartMenu);
         window->follow(&m_presentation);
     }

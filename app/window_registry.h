@@ -7,6 +7,7 @@
 #include "board/board_input.h"
 #include "board/presentation.h"
 #include "core/pauses.h"
+#include "core/preset.h"
 
 #include <QObject>
 
@@ -18,12 +19,13 @@ class StartMenu;
 
 // The program's six windows, one of each for the whole run. The start menu
 // is made at once; an exercise window the first time it is asked for. Their
-// pauses wait on `clock`, which outlives the registry.
+// pauses wait on `clock`, which outlives the registry. The teacher's preset
+// says which exercises the menu offers and how far the windows deal.
 class WindowRegistry : public QObject
 {
     Q_OBJECT
 public:
-    explicit WindowRegistry(pausing::Clock &clock);
+    explicit WindowRegistry(pausing::Clock &clock, const preset::Values &preset = {});
     ~WindowRegistry() override;
 
     void showStartMenu();
@@ -37,6 +39,7 @@ private:
 
     // Declared before the windows, whose pauses it holds: it goes last.
     pausing::Pauses m_pauses;
+    preset::Values m_preset;
     Presentation m_presentation;
     BoardInput m_boardInput{m_presentation};
     std::unique_ptr<StartMenu> m_startMenu;

@@ -70,15 +70,6 @@ constexpr bool sameLetters(std::string_view a, std::string_view b)
     return true;
 }
 
-constexpr std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
 // Plain digits, at most four of them.
 constexpr std::optional<int> whole(std::string_view text)
 {
@@ -92,10 +83,13 @@ constexpr std::optional<int> whole(std::string_view text)
 
 } // namespace detail
 
+// Each takes its value exactly as given: a preset's file and the registry
+// give it without the blanks around it.
+
 // "range": a whole number from 5 to 99.
 constexpr std::optional<int> range(std::string_view text)
 {
-    const std::optional<int> value = detail::whole(detail::trimmed(text));
+    const std::optional<int> value = detail::whole(text);
     if (!value || *value < kLeastRange || *value > kWidestRange)
         return std::nullopt;
     return value;
@@ -105,7 +99,6 @@ constexpr std::optional<int> range(std::string_view text)
 // 1 and 0 (as the registry and the web page's query give them).
 constexpr std::optional<bool> onOff(std::string_view text)
 {
-    text = detail::trimmed(text);
     for (std::string_view yes : {"1", "true", "yes", "on", "sì", "si", "vero"}) {
         if (detail::sameLetters(text, yes))
             return true;
@@ -121,7 +114,7 @@ constexpr std::optional<bool> onOff(std::string_view text)
 // asks for, the one below between two.
 constexpr std::optional<int> zoom(std::string_view text)
 {
-    const std::optional<int> percent = detail::whole(detail::trimmed(text));
+    const std::optional<int> percent = detail::whole(text);
     return percent ? zoom_steps::stepFor(*percent) : std::nullopt;
 }
 
@@ -129,7 +122,6 @@ constexpr std::optional<int> zoom(std::string_view text)
 // blanks, in any order and in any case.
 constexpr std::optional<ExerciseSet> exercises(std::string_view text)
 {
-    text = detail::trimmed(text);
     if (detail::sameLetters(text, "all") || detail::sameLetters(text, "tutti") || detail::sameLetters(text, "tutte"))
         return kEveryExercise;
     ExerciseSet set = 0;

@@ -60,9 +60,9 @@ bool differenceIsRight(int first, int second, std::optional<double> answer)
 }
 
 const Rule kConcordi{[](int first, int second, const Answer &) { return sameSign(first, second); },
-                     WrongPair::Returned};
+                     WrongPair::Returned, false};
 const Rule kDiscordi{[](int first, int second, const Answer &) { return differentSign(first, second); },
-                     WrongPair::Returned};
+                     WrongPair::Returned, false};
 const Rule kConfronto{[](int first, int second, const Answer &answer) {
                           return answer.symbol == correctSymbol(first, second);
                       },

@@ -46,6 +46,9 @@ enum class WrongPair { Returned, Kept };
 struct Rule {
     bool (*isRight)(int first, int second, const Answer &answer);
     WrongPair wrongPair;
+    // Whether 0 may be dealt where the teacher's preset allows it: not
+    // where the rule is about signs, since 0 has none.
+    bool takesZero = true;
 };
 
 extern const Rule kConcordi;

@@ -189,7 +189,7 @@ void ExerciseWindow::dealRow()
     pool::Draws draws{};
     for (double &draw : draws)
         draw = shared_random::next();
-    m_round.deal(pool::deal(draws));
+    m_round.deal(pool::deal(draws, m_range));
     showPool();
 }
 

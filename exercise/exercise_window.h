@@ -51,6 +51,11 @@ public:
     // The round this window shows: the pool, the schema, the picks and the score.
     const Round &round() const { return m_round; }
 
+    // How far the window deals, from its next row on: the teacher's preset.
+    void setRange(pool::Range range) { m_range = range; }
+    // Whether its rule lets 0 be dealt, where the preset allows it.
+    bool dealsZero() const { return m_rule.takesZero; }
+
 signals:
     // "Menu" has hidden this window; the start menu comes back.
     void menuRequested();
@@ -142,6 +147,7 @@ private:
     void tellPick(Round::Pick pick);
 
     const rules::Rule &m_rule;
+    pool::Range m_range;
     Round m_round;
     pausing::Steps m_steps;
     bool m_loaded = false;

@@ -27,7 +27,15 @@ void FlatButton::paintEvent(QPaintEvent *)
     // The edge and the caption's shift are a pixel at 100 % and grow with
     // the zoom.
     const int pixel = std::max(1, int(std::lround(layout::factorOf(this))));
-    painter.fillRect(all, isDown() ? m_fill.darker(120) : m_fill);
+    // A button that cannot be pressed keeps a quarter of its colour, over
+    // the window's grey.
+    QColor fill = isDown() ? m_fill.darker(120) : m_fill;
+    if (!isEnabled()) {
+        const QColor grey = palette().color(QPalette::Window);
+        fill = QColor((fill.red() + 3 * grey.red()) / 4, (fill.green() + 3 * grey.green()) / 4,
+                      (fill.blue() + 3 * grey.blue()) / 4);
+    }
+    painter.fillRect(all, fill);
     if (isDown()) {
         const QColor edge = palette().color(QPalette::Shadow);
         for (const QRect &side : {QRect(0, 0, all.width(), pixel), QRect(0, all.height() - pixel, all.width(), pixel),

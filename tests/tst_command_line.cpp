@@ -35,6 +35,8 @@ private slots:
     void reads();
     void board_data();
     void board();
+    void presetOptions_data();
+    void presetOptions();
     void helpIsItalianAndListsEveryOption();
     void helpInABoxLinesNothingUp();
     void quotesAtMostAFewDozenCharacters_data();
@@ -145,9 +147,71 @@ void tst_CommandLine::board()
     QCOMPARE(reading.status, refusal.isEmpty() ? 0 : 1);
     QCOMPARE(QString::fromStdString(reading.text), refusal);
     if (refusal.isEmpty()) {
-        QCOMPARE(reading.zoom.value_or(0), zoom);
-        QCOMPARE(reading.fullScreen, fullScreen);
+        int lastZoom = 0;
+        bool full = false;
+        for (const command_line::PresetOption &option : reading.presetOptions) {
+            if (option.key == preset_values::Key::Zoom)
+                lastZoom = preset_values::zoom(option.value).value_or(-1);
+            full |= option.key == preset_values::Key::FullScreen && option.value == "1";
+        }
+        QCOMPARE(lastZoom, zoom);
+        QCOMPARE(full, fullScreen);
     }
+}
+
+void tst_CommandLine::presetOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QStringList>("given"); // each key=value, in order
+    QTest::addColumn<QString>("refusal");
+    const int run = int(Action::Run);
+    const QString help = u" Per l'aiuto: numeri-relativi --help\n"_s;
+    QTest::newRow("--range=20") << QStringList{u"--range=20"_s} << run << QStringList{u"range=20 --range=20"_s}
+                                << QString();
+    QTest::newRow("--range 5") << QStringList{u"--range"_s, u"5"_s} << run << QStringList{u"range=5 --range=5"_s}
+                               << QString();
+    QTest::newRow("--zero and --explain") << QStringList{u"--zero"_s, u"--explain"_s} << run
+                                          << QStringList{u"zero=1 --zero"_s, u"explain=1 --explain"_s} << QString();
+    QTest::newRow("--exercises") << QStringList{u"--exercises=somma,differenza"_s} << run
+                                 << QStringList{u"exercises=somma,differenza --exercises=somma,differenza"_s}
+                                 << QString();
+    QTest::newRow("--preset reads the rest") << QStringList{u"--preset"_s, u"--range=10"_s, u"--zoom=200"_s}
+                                             << int(Action::Preset)
+                                             << QStringList{u"range=10 --range=10"_s, u"zoom=200 --zoom=200"_s}
+                                             << QString();
+    QTest::newRow("--help after --preset") << QStringList{u"--preset"_s, u"--help"_s} << int(Action::Help)
+                                           << QStringList() << QString();
+    QTest::newRow("--range=4") << QStringList{u"--range=4"_s} << run << QStringList()
+                               << u"numeri-relativi: --range vuole un numero da 5 a 99, non '4'."_s + help;
+    QTest::newRow("--range=abc") << QStringList{u"--range=abc"_s} << run << QStringList()
+                                 << u"numeri-relativi: --range vuole un numero da 5 a 99, non 'abc'."_s + help;
+    QTest::newRow("--exercises=prodotto")
+        << QStringList{u"--exercises=prodotto"_s} << run << QStringList()
+        << u"numeri-relativi: --exercises vuole \"all\" o i nomi degli esercizi (concordi, discordi, confronto, somma, "
+           "differenza), non 'prodotto'."_s + help;
+    QTest::newRow("--zero takes no value") << QStringList{u"--zero=1"_s} << run << QStringList()
+                                           << u"numeri-relativi: opzione sconosciuta '--zero=1'."_s + help;
+}
+
+// The preset's keys as start options, in order, each value checked; a value
+// a key cannot take refused with status 1, as a bad zoom is.
+void tst_CommandLine::presetOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, action);
+    QFETCH(QStringList, given);
+    QFETCH(QString, refusal);
+    const command_line::Reading reading = readArguments(arguments);
+    QCOMPARE(QString::fromStdString(reading.text).startsWith(u"Utilizzo"_s) ? QString() : QString::fromStdString(reading.text),
+             refusal);
+    QCOMPARE(reading.status, refusal.isEmpty() ? 0 : 1);
+    QCOMPARE(int(reading.action), action);
+    QStringList got;
+    for (const command_line::PresetOption &option : reading.presetOptions)
+        got << QString::fromStdString(std::string(preset_values::nameOf(option.key)) + "=" + option.value + " "
+                                      + option.given);
+    QCOMPARE(got, given);
 }
 
 // No line of the help is left in English, and every option of the table is

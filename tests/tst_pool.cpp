@@ -10,6 +10,7 @@
 #include "core/deal.h"
 #include "core/random.h"
 
+#include <QAccessible>
 #include <QRegularExpression>
 
 #include <array>
@@ -63,6 +64,9 @@ private slots:
     void aWindowsDealIsTwentyFourDraws_data();
     void aWindowsDealIsTwentyFourDraws();
     void windowsDrawFromOneGenerator();
+    void thePresetsRange_data();
+    void thePresetsRange();
+    void zeroPlayedInSomma();
 };
 
 void tst_Pool::dealOfGivenDraws_data()
@@ -212,6 +216,76 @@ void tst_Pool::windowsDrawFromOneGenerator()
 
     QCOMPARE(poolTexts(other), texts(firstRow));
     QCOMPARE(poolTexts(one), texts(secondRow));
+}
+
+void tst_Pool::thePresetsRange_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<bool>("zero");
+    for (Exercise exercise : allExercises()) {
+        for (bool zero : {false, true})
+            QTest::addRow("%s%s", qPrintable(nameOf(exercise)), zero ? ", with 0" : "") << exercise << zero;
+    }
+}
+
+// Under a preset of range 5, two hundred rows of every window stay within
+// ±5, every number shown as the pool shows numbers; with 0 allowed, 0
+// comes up as "0" in Confronto, Somma and Differenza, never in Concordi and
+// Discordi, where a sign is the point.
+void tst_Pool::thePresetsRange()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(bool, zero);
+    preset::Values preset;
+    preset.range = 5;
+    preset.zero = zero;
+    Run run(preset);
+    ExerciseWindow *window = run.open(exercise);
+    QVERIFY(window);
+    bool zeroSeen = false;
+    for (int row = 0; row < 200; ++row) {
+        for (const QString &shown : poolTexts(window)) {
+            const std::optional<int> value = poolValue(shown);
+            QVERIFY2(value && std::abs(*value) <= 5, qPrintable(shown));
+            zeroSeen |= *value == 0;
+        }
+        click(window, kAncora);
+    }
+    QCOMPARE(zeroSeen, zero && exercise != Exercise::Concordi && exercise != Exercise::Discordi);
+}
+
+// A 0 dealt in Somma is picked as any number is, heard as "0", and its sum
+// judged right.
+void tst_Pool::zeroPlayedInSomma()
+{
+    preset::Values preset;
+    preset.range = 5;
+    preset.zero = true;
+    Run run(preset);
+    ExerciseWindow *window = run.open(Exercise::Somma);
+    QVERIFY(window);
+    int zeroAt = 0;
+    for (int row = 0; row < 100 && !zeroAt; ++row) {
+        for (int k = 1; k <= ExerciseWindow::kPoolSize && !zeroAt; ++k) {
+            if (text(window, poolName(k)) == u"0"_s)
+                zeroAt = k;
+        }
+        if (!zeroAt)
+            click(window, kAncora);
+    }
+    QVERIFY2(zeroAt, "no 0 in a hundred rows");
+    const int other = zeroAt == 1 ? 2 : 1;
+    const int second = *poolValue(text(window, poolName(other)));
+    QCOMPARE(QAccessible::queryAccessibleInterface(control(window, poolName(zeroAt)))->text(QAccessible::Value),
+             u"0"_s);
+    clickPool(window, zeroAt);
+    QVERIFY(poolUnlocked(window));
+    clickPool(window, other);
+    QCOMPARE(text(window, kFirstSlot), u"0"_s);
+    click(window, kText20);
+    type(QString::number(second));
+    click(window, kOk);
+    QCOMPARE(text(window, kBanner), u"ESATTO!!"_s);
 }
 
 QTEST_MAIN(tst_Pool)

@@ -6,6 +6,10 @@
 
 #include "support/pupil.h"
 
+#include "kit/layout.h"
+
+#include <QAccessible>
+
 #include "core/random.h"
 
 #include <QApplication>
@@ -67,6 +71,7 @@ private slots:
     void closeBoxOfAnExerciseActsAsMenu();
     void twoQueuedMenuClicksOpenOneWindow();
     void menuOnAHiddenWindowDoesNothing();
+    void onlyTheExercisesOffered();
 };
 
 // Only the menu is shown, "Concordi" has the keyboard, and no exercise
@@ -201,6 +206,44 @@ void tst_StartMenu::menuOnAHiddenWindowDoesNothing()
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first()->windowTitle(), windowCaption(opened));
     QVERIFY(window->isHidden());
+}
+
+// Under a preset that offers Somma and Differenza alone, the menu keeps its
+// five buttons; the other three are greyed out, heard as unavailable, not
+// reached with Tab and open nothing when clicked; Somma has the keyboard.
+void tst_StartMenu::onlyTheExercisesOffered()
+{
+    preset::Values preset;
+    preset.exercises = *preset_values::exercises("somma,differenza");
+    Run run(preset);
+    QWidget *menu = run.menu();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QCOMPARE(QApplication::focusWidget(), menuButton(menu, Exercise::Somma));
+    const QImage picture = menu->grab().toImage();
+    for (const ExerciseEntry &entry : exerciseList()) {
+        QPushButton *button = menuButton(menu, entry.exercise);
+        QVERIFY(button && button->isVisible());
+        const bool offered = entry.exercise == Exercise::Somma || entry.exercise == Exercise::Differenza;
+        QCOMPARE(button->isEnabled(), offered);
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(heard);
+        QCOMPARE(heard->state().disabled, !offered);
+        // Its colour, a little in from its left edge: full, or washed out.
+        const QColor fill = picture.pixelColor(button->geometry().left() + 4, button->geometry().center().y());
+        const QColor own = layout::bgr(entry.fill);
+        QVERIFY2((fill == own) == offered, qPrintable(nameOf(entry.exercise) + u" shows "_s + fill.name()));
+        if (!offered) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY(!run.window(entry.exercise));
+            QVERIFY(menu->isVisible());
+        }
+    }
+    QStringList reached;
+    for (int tab = 0; tab < 6; ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QVERIFY2(reached.count(u"Command4"_s) + reached.count(u"Command5"_s) == 6, qPrintable(reached.join(u' ')));
 }
 
 QTEST_MAIN(tst_StartMenu)

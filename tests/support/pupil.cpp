@@ -85,6 +85,8 @@ int poolNumbers(const QWidget *window)
 std::optional<int> poolValue(const QString &text)
 {
     static const QRegularExpression form(u"^([+-]) ([1-9][0-9]?)$"_s);
+    if (text == u"0"_s)
+        return 0;
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch())
         return std::nullopt;
@@ -95,7 +97,7 @@ std::optional<int> poolValue(const QString &text)
 QString spoken(const QString &text)
 {
     const std::optional<int> value = poolValue(text);
-    if (!value)
+    if (!value || *value == 0)
         return text;
     return (*value < 0 ? u"meno "_s : u"più "_s) + QString::number(std::abs(*value));
 }
@@ -444,7 +446,8 @@ bool setUpOnce()
 }
 } // namespace
 
-Run::Run(Pace pace) : m_clock((setUpOnce(), clockFor(pace, m_moved))), m_windows(*m_clock), m_before(currentRun)
+Run::Run(Pace pace, const preset::Values &preset)
+    : m_clock((setUpOnce(), clockFor(pace, m_moved))), m_windows(*m_clock, preset), m_before(currentRun)
 {
     currentRun = this;
     m_windows.showStartMenu();

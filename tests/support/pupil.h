@@ -61,9 +61,10 @@ QStringList scoreBoard(const QWidget *window);
 int enabledPoolBoxes(const QWidget *window);
 int poolNumbers(const QWidget *window);
 
-// The value of a pool number text such as "+ 7" or "- 45"; nothing for an
-// empty box or any other text.
+// The value of a pool number text such as "+ 7", "- 45" or "0"; nothing
+// for an empty box or any other text.
 std::optional<int> poolValue(const QString &text);
+// The same, 0 for an empty box: for the runs that deal no 0.
 int poolValueAt(const QWidget *window, int k);
 // A pool number text as a screen reader is to say it, the sign a word:
 // "meno 45" for "- 45", "più 7" for "+ 7"; any other text as it is.
@@ -189,7 +190,9 @@ enum class Pace { Moved, Real };
 class Run
 {
 public:
-    explicit Run(Pace pace = Pace::Moved);
+    explicit Run(Pace pace = Pace::Moved, const preset::Values &preset = {});
+    // A run under a teacher's preset, on the moved clock.
+    explicit Run(const preset::Values &preset) : Run(Pace::Moved, preset) {}
     ~Run();
 
     // The run under way, which the functions above act in.
