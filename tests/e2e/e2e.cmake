@@ -19,11 +19,21 @@ set_tests_properties(e2e_start_and_close PROPERTIES
     SKIP_RETURN_CODE 77
     TIMEOUT 120)
 
-# Started without a D-Bus session bus, the program starts no process and
-# writes no file. Exits 77 without Xvfb or strace: reported as skipped.
+# Started without a D-Bus session bus, with a school's preset, the program
+# reads the preset, starts no process and writes no file. Exits 77 without Xvfb or strace: reported as skipped.
 add_test(NAME e2e_no_session_bus
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/no_session_bus.sh $<TARGET_FILE:numeri-relativi> $<TARGET_FILE:x11win>)
 set_tests_properties(e2e_no_session_bus PROPERTIES
     LABELS e2e
     SKIP_RETURN_CODE 77
     TIMEOUT 120)
+
+# A broken preset (an unknown key, bad values, a binary file, a folder, a
+# pipe, a file too large, a duplicated key, a bad [$i]) is said in one
+# Italian line, in --preset and on standard error, and the program starts.
+add_test(NAME e2e_bad_presets
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/bad_presets.sh $<TARGET_FILE:numeri-relativi> $<TARGET_FILE:x11win>)
+set_tests_properties(e2e_bad_presets PROPERTIES
+    LABELS e2e
+    SKIP_RETURN_CODE 77
+    TIMEOUT 300)

@@ -3,11 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program on an X server of its own with no D-Bus session bus (no
 # DBUS_SESSION_BUS_ADDRESS, no bus in XDG_RUNTIME_DIR), as on a school
-# computer where none runs, shows the start menu and closes it. Under
-# strace, which follows every process the program starts: it must start
-# none (D-Bus would autolaunch dbus-launch and a session bus for Qt), and
-# create, write, rename or remove no file, and its home and runtime
-# folders must stay empty.
+# computer where none runs, with a school's preset in $XDG_CONFIG_DIRS,
+# shows the start menu and closes it. Under strace, which follows every
+# process the program starts: it must start none (D-Bus would autolaunch
+# dbus-launch and a session bus for Qt), read the preset, and create,
+# write, rename or remove no file, and its home and runtime folders must
+# stay empty.
 #
 # Usage: no_session_bus.sh EXECUTABLE X11WIN
 # Needs Xvfb (xvfb) and strace (strace); exits 77 (skipped) without them.
@@ -47,11 +48,15 @@ first=$((200 + RANDOM % 750))
 start_private_x "$first" $((first + 49)) || fail "Xvfb found no free display from :$first"
 echo "Xvfb (pid $xvfb_pid) on $DISPLAY"
 mkdir -m 700 "$work/home"
+mkdir -p "$work/etc/NumeriRelativi"
+preset=$work/etc/NumeriRelativi/NumeriRelativi.conf
+printf '# the first week of 1A\nrange[$i]=10\nzero=1\nexercises=somma,differenza\n' >"$preset"
 
 # Only what a session without a bus has; strace's own pid is $app_pid, and
 # the program is its child. A build with the address checker keeps its leak
 # checker off here: it cannot run under strace (the other tests run it).
 env -i PATH=/usr/bin:/bin HOME="$work/home" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$work/runtime" \
+    XDG_CONFIG_DIRS="$work/etc" \
     LANG=C.UTF-8 QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 \
     strace -f -qq -o "$work/trace" \
     -e trace=%process,open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,rmdir,link,linkat,symlink,symlinkat,truncate,mknod,mknodat \
@@ -89,7 +94,9 @@ wrote=$(grep -E ' (open|openat|openat2|creat|mkdir|mkdirat|rename|renameat|renam
 wrote+=$(grep -E ' (open|openat|openat2)\(' "$work/trace" | grep -v ' = -1 ' | grep -E 'O_(WRONLY|RDWR|CREAT|TRUNC|APPEND)' |
     grep -v '"/dev/null"' | cat)
 left=$(find "$work/home" "$work/runtime" -mindepth 1 | cat)
+read_preset=$(grep -F "\"$preset\"" "$work/trace" | grep -v ' = -1 ' | grep -E 'O_RDONLY' | cat)
 [ -z "$started" ] || fail "the program started a process: $started"
 [ -z "$wrote" ] || fail "the program wrote files: $wrote"
 [ -z "$left" ] || fail "the program left files: $left"
-echo "PASS: without a session bus the program started no process and wrote no file"
+[ -n "$read_preset" ] || fail "the program did not read its preset, $preset"
+echo "PASS: without a session bus the program read its preset, started no process and wrote no file"
