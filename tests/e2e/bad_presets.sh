@@ -78,23 +78,11 @@ for preset in unknown zero-range letters too-wide binary folder pipe ten-megabyt
 
     QT_QPA_PLATFORMTHEME= LC_ALL=C.UTF-8 private_x_env "$exe" >"$work/app.log" 2>&1 &
     app_pid=$!
-    window=
-    for ((i = 0; i < window_wait * 5; ++i)); do
-        kill -0 "$app_pid" 2>/dev/null || fail "$preset: the program ended before showing '$caption'"
-        window=$("$x11win" list "$app_pid" | awk -F '\t' -v c="$caption" '$2 == c { print $1; exit }')
-        [ -n "$window" ] && break
-        sleep 0.2
-    done
-    [ -n "$window" ] || fail "$preset: no window '$caption' within $window_wait s"
+    window=$(window_titled "$caption" "$window_wait" "$x11win") || fail "$preset: no window '$caption' within $window_wait s"
     "$x11win" close "$window" || fail "$preset: could not close '$caption'"
-    for ((i = 0; i < exit_wait * 10; ++i)); do
-        kill -0 "$app_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$app_pid" 2>/dev/null && fail "$preset: the program still runs $exit_wait s after '$caption' was closed"
-    wait "$app_pid"
+    program_ended "$exit_wait"
     status=$?
-    app_pid=
+    [ "$status" -eq 124 ] && fail "$preset: the program still ran $exit_wait s after '$caption' was closed"
     [ "$status" -eq 0 ] || fail "$preset: the program ended with status $status"
     said=$(grep -cF -- "numeri-relativi: $fault" "$work/app.log")
     [ "$said" -eq 1 ] || fail "$preset: standard error says '$fault' $said times"

@@ -67,3 +67,38 @@ start_private_x() {
 private_x_env() {
     QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus exec "$@"
 }
+
+# The id of the program's visible window titled CAPTION, printed once it
+# shows, within SECONDS: the program is $app_pid, its windows listed by the
+# build's x11win helper X11WIN. Fails (status 1) if the program ends first
+# or no such window shows in time.
+#   window=$(window_titled CAPTION SECONDS X11WIN)
+window_titled() {
+    local caption=$1 seconds=$2 x11win=$3 i w
+    for ((i = 0; i < seconds * 5; ++i)); do
+        kill -0 "$app_pid" 2>/dev/null || return 1
+        w=$("$x11win" list "$app_pid" | awk -F '\t' -v c="$caption" '$2 == c { print $1; exit }')
+        [ -n "$w" ] && { echo "$w"; return 0; }
+        sleep 0.2
+    done
+    return 1
+}
+
+# Waits SECONDS for the program ($app_pid) to end, and clears $app_pid:
+# its status, or 124 if it still ran (it is ended then).
+program_ended() {
+    local seconds=$1 i status
+    for ((i = 0; i < seconds * 10; ++i)); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$app_pid" 2>/dev/null; then
+        stop_pid "$app_pid"
+        app_pid=
+        return 124
+    fi
+    wait "$app_pid"
+    status=$?
+    app_pid=
+    return "$status"
+}

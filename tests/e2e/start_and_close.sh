@@ -56,15 +56,9 @@ private_x_env "$exe" >"$work/app.log" 2>&1 &
 app_pid=$!
 echo "started $exe (pid $app_pid)"
 
-window=
-for ((i = 0; i < window_wait * 5; ++i)); do
-    kill -0 "$app_pid" 2>/dev/null || fail "the program ended before showing '$caption'"
-    window=$("$x11win" list "$app_pid" | awk -F '\t' -v c="$caption" '$2 == c { print $1; exit }')
-    [ -n "$window" ] && break
-    sleep 0.2
-done
-[ -n "$window" ] || fail "no window named '$caption' appeared within $window_wait s;" \
-    "the program's visible windows: $(describe_windows)"
+window=$(window_titled "$caption" "$window_wait" "$x11win") \
+    || fail "no window named '$caption' appeared within $window_wait s;" \
+        "the program's visible windows: $(describe_windows)"
 echo "window '$caption' is $window"
 
 # Give a stray second window a moment to show up before counting.
@@ -79,16 +73,8 @@ fi
 "$x11win" close "$window" || fail "could not ask '$caption' to close"
 echo "sent WM_DELETE_WINDOW to $window"
 
-for ((i = 0; i < exit_wait * 10; ++i)); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$app_pid" 2>/dev/null; then
-    fail "the program still runs $exit_wait s after '$caption' was closed;" \
-        "its visible windows: $(describe_windows)"
-fi
-wait "$app_pid"
+program_ended "$exit_wait"
 status=$?
-app_pid=
+[ "$status" -eq 124 ] && fail "the program still ran $exit_wait s after '$caption' was closed"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "PASS: '$caption' closed through its frame, program ended with status 0"
