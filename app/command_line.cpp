@@ -233,8 +233,10 @@ Reading read(std::span<const std::string_view> arguments)
                 if (value && !preset_values::takes(given->key, *value))
                     return refused(std::string(given->name) + " vuole " + preset_values::whatItTakes(given->key) + ", non",
                                    *value);
-                reading.presetOptions.push_back({given->key, value ? std::string(*value) : "1",
-                                                 std::string(given->name) + (value ? "=" + std::string(*value) : "")});
+                std::string written(given->name);
+                if (value)
+                    written.append("=").append(*value);
+                reading.presetOptions.push_back({given->key, value ? std::string(*value) : "1", std::move(written)});
                 break;
             }
             continue;

@@ -6,10 +6,13 @@
 // Where a school's preset is written, gathered before anything of Qt's GUI
 // is made (--preset needs no display), strongest first:
 //
-// - Linux and the browser: NumeriRelativi/NumeriRelativi.conf in each
-//   folder of $XDG_CONFIG_DIRS (/etc/xdg when it is unset), the first
-//   folder's winning key by key; the browser's page puts the file beside
-//   index.html there (preset_places_xdg.cpp).
+// - Linux: NumeriRelativi/NumeriRelativi.conf in each folder of
+//   $XDG_CONFIG_DIRS (/etc/xdg when it is unset), the first folder's
+//   winning key by key (preset_places_xdg.cpp).
+// - The browser: NumeriRelativi.conf beside index.html, which the page
+//   fetches and hands over, then the page's query as start options; full
+//   screen is fixed, since the windows always fill the page
+//   (preset_places_web.cpp).
 // - Windows: the Group Policy key HKLM\SOFTWARE\Policies\NumeriRelativi
 //   (every value fixed), NumeriRelativi.ini beside the program (a portable
 //   copy's), then HKLM\SOFTWARE\NumeriRelativi (preset_places_windows.cpp).

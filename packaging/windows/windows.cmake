@@ -4,7 +4,8 @@
 # The program for Windows: a GUI program (no console window) with its icon
 # and version resource, deployed into one folder with what it needs to run
 # (Qt's DLLs, the windows platform plugin, the compiler's runtime DLLs, Qt's
-# Italian translation, qt.conf and the licence), stripped, and packaged by
+# Italian translation, qt.conf and the licence) and the Group Policy
+# templates beside it, stripped, and packaged by
 # packaging/windows/cpack.cmake. The top-level CMakeLists includes this in
 # place of packaging/install.cmake and packaging/cpack.cmake when the target
 # is Windows.
@@ -66,6 +67,13 @@ find_file(NUMERI_QT_ITALIAN qtbase_it.qm PATHS /usr/share/qt6/translations
 install(FILES ${NUMERI_QT_ITALIAN} DESTINATION translations)
 install(FILES ${_nr_windows}/qt.conf DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+# The Group Policy templates of the school's preset, for the technician to
+# copy into PolicyDefinitions or import into Intune; the program itself
+# never reads them.
+install(FILES ${_nr_windows}/policies/NumeriRelativi.admx DESTINATION policies)
+foreach(_nr_language IN ITEMS it-IT en-US)
+    install(FILES ${_nr_windows}/policies/${_nr_language}/NumeriRelativi.adml DESTINATION policies/${_nr_language})
+endforeach()
 
 # Stripped once installed: the DLLs are installed as files, which CPack's
 # own stripping leaves as they are, and the compiler's C++ runtime alone
@@ -92,3 +100,4 @@ unset(_nr_binaries)
 unset(_nr_module)
 unset(_nr_dll)
 unset(_nr_path)
+unset(_nr_language)

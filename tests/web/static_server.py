@@ -24,6 +24,7 @@ TYPES = {
     ".webmanifest": "application/manifest+json",
     ".png": "image/png",
     ".svg": "image/svg+xml",
+    ".conf": "text/plain; charset=utf-8",   # a school's preset beside index.html
 }
 SUFFIXES = {"br": ".br", "gzip": ".gz"}
 

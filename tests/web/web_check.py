@@ -1138,8 +1138,11 @@ CACHES = "(async () => (await caches.keys()).sort())()"
 def check_update(run):
     """A new build of the site replaces the old one: after the server's
     folder has changed, a reload takes the new service worker, which keeps
-    a whole new copy of the site and drops the old one; then the program
-    starts with the server stopped."""
+    a whole new copy of the site and drops the old one, the school's preset
+    kept with it; then the program starts with the server stopped, and with
+    the preset."""
+    with open(os.path.join(run.site, PRESET), "w", encoding="utf-8") as conf:
+        conf.write("exercises=somma\n")
     run.start_program()
     wait_until("the service worker's copy", lambda: run.page.evaluate(SERVICE_WORKER_HAS_PROGRAM), 30, 0.5)
     before = run.page.evaluate(CACHES)
@@ -1164,6 +1167,8 @@ def check_update(run):
     run.server.stop()
     run.page.call("Page.reload")
     run.start_program()
+    offered = [caption for caption in MENU_BUTTONS if run.menu_button(caption)["enabled"]]
+    require(offered == ["Somma"], f"offline after the update the menu offers {offered}")
 
 
 def check_two_copies(run):
@@ -1188,8 +1193,9 @@ def check_two_copies(run):
 def check_storage(run):
     """After a use of the program nothing is kept in local, session or
     IndexedDB storage (the worker's copy of the site aside), and nothing was
-    asked of the network but the site's own files: by the page, as the
-    browser saw it, and by anyone, as the server saw it."""
+    asked of the network but the site's own files and the school's preset
+    beside them: by the page, as the browser saw it, and by anyone, as the
+    server saw it."""
     run.page.call("Network.enable")
     run.start_program()
     window = run.open_exercise("Somma")
@@ -1210,7 +1216,7 @@ def check_storage(run):
     site_files = {"/" + os.path.relpath(os.path.join(root, f), run.site).replace(os.sep, "/")
                   for root, _, files in os.walk(run.site) for f in files}
     asked = {path for path, *_ in run.server.requests()}
-    strangers = sorted(path for path in asked if path != "/" and path not in site_files)
+    strangers = sorted(path for path in asked if path not in ("/", "/" + PRESET) and path not in site_files)
     require(not strangers, f"the server was asked for {strangers}")
     run.browser.poll_events()
     urls = {e["params"]["request"]["url"] for e in run.browser.events
@@ -1268,8 +1274,110 @@ def check_no_program(run):
     require(text.startswith("Numeri Relativi non è partito.") and "Ricaricando la pagina" in text,
             f"the page says {text!r}")
     require(run.page.evaluate("document.getElementById('programma').hidden"), "the program's screen is shown")
-    missing = [path for path, status, *_ in run.server.requests() if status == 404]
+    missing = [path for path, status, *_ in run.server.requests() if status == 404 and path != "/" + PRESET]
     require(missing == ["/numeri-relativi.wasm"], f"the server answered 404 to {missing}")
+
+
+# The school's preset in the browser: NumeriRelativi.conf beside index.html,
+# and the page's query as start options.
+PRESET = "NumeriRelativi.conf"
+FAULT = "numeri-relativi: "
+KEPT_PRESET = ("(async () => { const kept = await caches.match('NumeriRelativi.conf');"
+               " return kept ? kept.text() : null; })()")
+TWO_WEEKS = "range=20\nexercises=somma,differenza\n"
+# (the file beside the page, None for none; the page's query; the range in
+# force; the exercises offered; a piece of each fault line told, where
+# FILE stands for the file's address)
+PRESET_ROWS = (
+    (TWO_WEEKS, "", 20, ["Somma", "Differenza"], []),
+    (TWO_WEEKS, "?range=50&exercises=all", 50, MENU_BUTTONS, []),
+    ("range[$i]=10\n", "?range=50", 10, MENU_BUTTONS, ["?range=50: range è fissata (FILE, riga 1)"]),
+    (None, "", 99, MENU_BUTTONS, []),
+    (None, "?range=abc", 99, MENU_BUTTONS, ["?range=abc: range vuole un numero da 5 a 99, non 'abc'"]),
+    # A form's blank, a switch without a value, a key that tries to fix
+    # itself, a parameter of the link's own.
+    ("exercises=concordi\nrange=10\n", "?range=20&zero&exercises=confronto+somma&range%5B%24i%5D=5&da=registro", 20,
+     ["Confronto", "Somma"], ["?range[$i]=5: chiave sconosciuta 'range[$i]'", "?da=registro: chiave sconosciuta 'da'"]),
+    # A newline that would make a fixed key of a file's line.
+    (None, "?exercises=somma%0Arange[$i]=10", 99, MENU_BUTTONS, ["?exercises=somma%0Arange[$i]=10: exercises vuole"]),
+    # The windows fill the page whatever the file and the query say (the
+    # page's own --full-screen comes after the query, as a later option).
+    ("full-screen[$i]=0\n", "?full-screen=0", 99, MENU_BUTTONS, []),
+    ("# " + "x" * 65536 + "\nrange=20\n", "", 99, MENU_BUTTONS, ["FILE: è più grande di 64 KiB"]),
+)
+
+
+def preset_in_force(run, query, mark):
+    """Starts the page afresh with the query: the exercises its menu
+    offers, the numbers dealt in the first two of them, and the faults told
+    on the console since `mark` lines of it."""
+    run.page.evaluate("window.numeriEarlier = true")
+    run.start_program(query)
+    wait_until("the page opened anew", lambda: not run.page.evaluate("!!window.numeriEarlier"))
+    wait_until("the menu filling the page", lambda: not full_screen_layout(run.page, "iniziorel")[0], 5)
+    offered = [caption for caption in MENU_BUTTONS if run.menu_button(caption)["enabled"]]
+    numbers = []
+    for caption in offered[:2]:
+        window = run.open_exercise(caption)
+        numbers += [value_of(window["controls"][f"Text{k}"]["text"]) for k in range(1, 13)]
+        run.page.click(window["controls"]["Command3"])
+        run.page.wait_for_window("iniziorel")
+        wait_until(f"{caption} to hide", lambda: run.page.window(window["name"]) is None)
+    faults = [line for line in run.page.console()[mark:] if line.startswith(FAULT)]
+    return offered, numbers, faults
+
+
+def require_range(numbers, wanted, what):
+    """Dealt within -wanted..wanted, and beyond half of it: with 24 numbers
+    a smaller range in force fails all but once in millions."""
+    widest = max(abs(n) for n in numbers)
+    require(len(numbers) == 24 and wanted / 2 < widest <= wanted,
+            f"{what}: dealt as far as {widest} in {numbers}, with range {wanted} in force")
+
+
+def check_preset(run):
+    """The school's preset beside the page and the page's query, a table of
+    them, each row a start: the file's values over the program's, the
+    query's over the file's, a fixed key over the query with a line on the
+    console, no file at all, and a bad value or key in the query told on
+    the console, the program starting with the rest; the windows always
+    fill the page. What is in force is read from the menu's buttons and the
+    numbers dealt. The service worker keeps the copy the server sent last,
+    none after a 404, and starts with it offline."""
+    conf = os.path.join(run.site, PRESET)
+    file_url = run.server.url + PRESET
+    # A first start, so that the worker has the program and takes every
+    # row's request for the file.
+    run.start_program()
+    wait_until("the service worker's copy", lambda: run.page.evaluate(SERVICE_WORKER_HAS_PROGRAM), 30, 0.5)
+
+    def start_with(text, query):
+        if text is None:
+            if os.path.exists(conf):
+                os.remove(conf)
+        else:
+            with open(conf, "w", encoding="utf-8") as out:
+                out.write(text)
+        return preset_in_force(run, query, len(run.page.console()))
+
+    for text, query, wanted, offers, told in PRESET_ROWS:
+        what = f"{'no file' if text is None else repr(text[:40])} and {query or 'no query'}"
+        offered, numbers, faults = start_with(text, query)
+        require(offered == offers, f"{what}: the menu offers {offered}, not {offers}")
+        require_range(numbers, wanted, what)
+        pieces = [piece.replace("FILE", file_url) for piece in told]
+        unsaid = [piece for piece in pieces if not any(piece in line for line in faults)]
+        require(not unsaid and len(faults) == len(pieces), f"{what}: the console tells {faults}, not {pieces}")
+        kept = run.page.evaluate(KEPT_PRESET)
+        require(kept == text, f"{what}: the worker keeps {kept if kept is None else repr(kept[:40])}")
+        log(f"{what}: offers {', '.join(offered)}, deals up to {max(map(abs, numbers))}; "
+            f"{len(faults)} fault(s) told")
+
+    start_with(TWO_WEEKS, "")
+    run.server.stop()
+    offered, numbers, faults = preset_in_force(run, "", len(run.page.console()))
+    require(offered == ["Somma", "Differenza"] and not faults, f"offline the menu offers {offered}, faults {faults}")
+    require_range(numbers, 20, "offline")
 
 
 CHECKS = {
@@ -1293,6 +1401,7 @@ CHECKS = {
     "first_visit_gzip": (check_first_visit_gzip, ()),
     "no_webgl": (check_no_webgl, ("--disable-webgl", "--disable-3d-apis")),
     "no_program": (check_no_program, ()),
+    "preset": (check_preset, ()),
 }
 for _width, _height in SHAPES:
     CHECKS[f"shape_{_width}x{_height}"] = (lambda run, w=_width, h=_height: check_shape(run, w, h), ())
@@ -1309,7 +1418,7 @@ def main():
     check, flags = CHECKS[name]
     encodings = "gzip" if name == "first_visit_gzip" else "br,gzip"
     with tempfile.TemporaryDirectory(prefix=f"web-{name}-") as workdir:
-        if name == "update":
+        if name in ("update", "preset"):
             # It changes the site: a copy of it.
             site = shutil.copytree(site, os.path.join(workdir, "site"))
         elif name == "two_copies":

@@ -23,12 +23,18 @@
 #  6. the portable copy, unpacked on a drive of its own (as a USB stick
 #     is): the same start menu, exercise and pick, and nothing written,
 #     neither in the prefix nor beside the program; and nothing of wine's
-#     menu builder on the host's desktop menus.
+#     menu builder on the host's desktop menus;
+#  7. the school's preset in the portable copy: every policy of the Group
+#     Policy templates in the zip enabled, written to the registry as Group
+#     Policy writes it (tests/windows/policies.py reads the values from the
+#     templates), is in force, fixed, in --preset; without them, a
+#     NumeriRelativi.ini beside the program over the machine's key; and
+#     --preset writes nothing either.
 #
 # Usage: e2e.sh INSTALLER.exe PORTABLE.zip X11WIN
 # X11WIN is the x11win helper (tests/e2e/x11win.cpp) built for this
 # machine. With NUMERI_PICTURES set, the help's message box is left there
-# as help-box.png. Needs wine, Xvfb, xdotool and unzip.
+# as help-box.png. Needs wine, Xvfb, xdotool, unzip and python3.
 set -u
 
 readonly menu_caption='Numeri Relativi'
@@ -55,7 +61,7 @@ fail() {
 installer=$(realpath "$1")
 portable=$(realpath "$2")
 x11win=$(realpath "$3")
-for tool in wine wineserver wineboot Xvfb xdotool unzip; do
+for tool in wine wineserver wineboot Xvfb xdotool unzip python3; do
     command -v "$tool" >/dev/null || fail "$tool not found"
 done
 
@@ -98,6 +104,11 @@ snapshot() {
             /^"DriverDateData"=/ { next }
             { print key "\t" $0 }' "$WINEPREFIX/$hive.reg"
     done | LC_ALL=C sort >"$work/registry.$1"
+}
+
+# What the portable copy's drive holds, with the sizes.
+stick_listing() {
+    (cd "$work/stick" && find . -printf '%y %s %P\n' | LC_ALL=C sort) >"$work/stick.$1"
 }
 
 # The lines of one snapshot that differ from another's.
@@ -217,7 +228,8 @@ snapshot installed
 folder='Program Files/Numeri Relativi'
 shortcut='ProgramData/Microsoft/Windows/Start Menu/Programs/Numeri Relativi.lnk'
 for file in numeri-relativi.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll plugins/platforms/qwindows.dll \
-    translations/qtbase_it.qm qt.conf LICENSE.txt Uninstall.exe; do
+    translations/qtbase_it.qm qt.conf LICENSE.txt Uninstall.exe policies/NumeriRelativi.admx \
+    policies/it-IT/NumeriRelativi.adml policies/en-US/NumeriRelativi.adml; do
     [ -f "$drive_c/$folder/$file" ] || fail "not installed: $folder/$file"
 done
 [ -f "$drive_c/$shortcut" ] || fail "no Start-menu shortcut: $shortcut"
@@ -305,12 +317,12 @@ unzip -q "$portable" -d "$work/stick" || fail "could not unpack $portable"
 ln -s "$work/stick" "$WINEPREFIX/dosdevices/e:"
 folder=$(basename "$portable" .zip)
 [ -f "$work/stick/$folder/numeri-relativi.exe" ] || fail "the zip has no $folder/numeri-relativi.exe"
-(cd "$work/stick" && find . -printf '%y %s %P\n' | LC_ALL=C sort) >"$work/stick.before"
+stick_listing before
 wineserver -w
 snapshot portable.before
 play "E:\\$folder\\numeri-relativi.exe"
 snapshot portable.after
-(cd "$work/stick" && find . -printf '%y %s %P\n' | LC_ALL=C sort) >"$work/stick.after"
+stick_listing after
 left=$(changed stick.before stick.after)
 [ -z "$left" ] || fail "the portable copy wrote beside itself: $left"
 left=$(added files.portable.before files.portable.after)
@@ -319,9 +331,71 @@ left=$(added registry.portable.before registry.portable.after)
 [ -z "$left" ] || fail "the portable copy wrote in the registry: $left"
 echo "the portable copy ran from E: and wrote nothing"
 
+echo "== the school's preset in the portable copy: the templates' policies, the file beside the program"
+# preset LABEL: the portable copy's --preset, printed into preset.LABEL,
+# writing nothing in the prefix or beside the program.
+preset() {
+    local label=$1 left
+    wineserver -w
+    snapshot "preset.$label.before"
+    stick_listing "preset.$label.before"
+    # Into a file, as a technician's script sends it: wine's own processes,
+    # started with the program, would hold a pipe open after it.
+    wine "E:\\$folder\\numeri-relativi.exe" --preset </dev/null >"$work/preset.$label.out" 2>"$work/preset.$label.log" ||
+        fail "--preset ended with status $?: $(cat "$work/preset.$label.log")"
+    tr -d '\r' <"$work/preset.$label.out" >"$work/preset.$label"
+    wineserver -w
+    snapshot "preset.$label.after"
+    stick_listing "preset.$label.after"
+    left=$(changed "stick.preset.$label.before" "stick.preset.$label.after")
+    [ -z "$left" ] || fail "--preset wrote beside the program: $left"
+    left=$(added "files.preset.$label.before" "files.preset.$label.after")
+    [ -z "$left" ] || fail "--preset wrote files in the prefix: $left"
+    left=$(added "registry.preset.$label.before" "registry.preset.$label.after")
+    [ -z "$left" ] || fail "--preset wrote in the registry: $left"
+}
+
+# printed LABEL LINE...: each line is one of those preset LABEL printed.
+printed() {
+    local label=$1 line
+    shift
+    for line in "$@"; do
+        grep -qxF -- "$line" "$work/preset.$label" || fail "--preset did not print '$line':
+$(cat "$work/preset.$label")"
+    done
+}
+
+# Every policy enabled, from the templates the zip carries: a value name
+# there that the program does not read leaves its key to the program's own
+# value, and the lines below are not printed.
+python3 "$(dirname "$0")/policies.py" "$work/stick/$folder/policies" somma,differenza >"$work/policies.txt" ||
+    fail "the Group Policy templates in the zip"
+while IFS=$'\t' read -r key name type data; do
+    wine reg add "HKLM\\$key" /v "$name" /t "$type" /d "$data" /f >/dev/null 2>&1 || fail "could not write HKLM\\$key\\$name"
+done <"$work/policies.txt"
+# Under them, the file beside the program, then the machine's key.
+printf 'range=20\r\n' >"$work/stick/$folder/NumeriRelativi.ini"
+for value in range:30 zoom:150; do
+    wine reg add 'HKLM\SOFTWARE\NumeriRelativi' /v "${value%:*}" /t REG_DWORD /d "${value#*:}" /f >/dev/null 2>&1 ||
+        fail "could not write HKLM\\SOFTWARE\\NumeriRelativi\\${value%:*}"
+done
+policies='HKLM\SOFTWARE\Policies\NumeriRelativi'
+file="E:\\$folder\\NumeriRelativi.ini"
+preset policies
+printed policies "range = 5 ($policies\\range, fissata)" "zero = sì ($policies\\zero, fissata)" \
+    "exercises = somma, differenza ($policies\\exercises, fissata)" "explain = sì ($policies\\explain, fissata)" \
+    "zoom = 500 ($policies\\zoom, fissata)" "full-screen = sì ($policies\\full-screen, fissata)" \
+    "$policies (letta)" "$file (letto)" 'HKLM\SOFTWARE\NumeriRelativi (letta)' "Nessun problema."
+echo "every policy of the templates is in force, fixed, and --preset wrote nothing"
+wine reg delete "$policies" /f >/dev/null 2>&1 || fail "could not delete $policies"
+preset file
+printed file "range = 20 ($file, riga 1)" 'zoom = 150 (HKLM\SOFTWARE\NumeriRelativi\zoom)' "zero = no (del programma)" \
+    "$policies (non c'è)" "Nessun problema."
+echo "without the policies, NumeriRelativi.ini beside the program over the machine's key, and --preset wrote nothing"
+
 # Wine's menu builder is off: nothing on the host's desktop menus.
 host_entries=$(find "${XDG_DATA_HOME:-$HOME/.local/share}/applications" "${XDG_CONFIG_HOME:-$HOME/.config}/menus" \
     -newer "$work/started" 2>/dev/null)
 [ -z "$host_entries" ] || fail "desktop entries written on the host: $host_entries"
 
-echo "PASS: installed, played, uninstalled without a trace; the portable copy played and wrote nothing"
+echo "PASS: installed, played, uninstalled without a trace; the portable copy played and wrote nothing; the school's preset in force from the templates' policies and the file"

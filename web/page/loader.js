@@ -7,8 +7,11 @@
 // needs no network), downloads the program with a progress bar, and hands
 // it the page, in full screen; offers the browser's own full screen, with
 // a button and F11; and, on a page held upright where the number tiles come
-// out smaller than a finger, asks for the device to be turned. The program keeps nothing in the browser and asks
-// for no other file.
+// out smaller than a finger, asks for the device to be turned. Beside the
+// program it fetches the school's preset, NumeriRelativi.conf next to the
+// page, and hands it over as it came; the program reads it, and the page's
+// query, itself. The program keeps nothing in the browser and asks for no
+// other file.
 'use strict';
 
 (() => {
@@ -23,6 +26,8 @@
     // fill the page, as full screen fills the screen at the board, at the
     // largest scale that fits and centred, following the page's size.
     const programArguments = ['--full-screen'];
+    // The school's preset, if it has put one beside the page.
+    const presetFile = 'NumeriRelativi.conf';
 
     const notice = document.getElementById('avviso');
     const state = document.getElementById('stato');
@@ -191,6 +196,23 @@
         return whole;
     }
 
+    // What the program learns of the preset (app/preset_places_web.cpp):
+    // where it is, what the server answered (0: nothing at all) and, when
+    // it sent the file, its bytes, however many: the program tells a file
+    // that is too large. Without one the program goes on with its own
+    // values, and the pupil sees nothing of it.
+    async function schoolPreset() {
+        const url = new URL(presetFile, document.baseURI).href;
+        try {
+            const response = await fetch(presetFile, { cache: 'no-cache', credentials: 'same-origin' });
+            if (!response.ok)
+                return { url, status: response.status };
+            return { url, status: response.status, bytes: new Uint8Array(await response.arrayBuffer()) };
+        } catch (e) {
+            return { url, status: 0 };
+        }
+    }
+
     async function start() {
         if (typeof WebAssembly !== 'object') {
             fail('Questo browser non può far funzionare Numeri Relativi: manca WebAssembly. ' +
@@ -205,7 +227,8 @@
         }
         await underServiceWorker();
 
-        const [wasm, script] = await Promise.all([download(programFiles.wasm), download(programFiles.script)]);
+        const [wasm, script, preset] = await Promise.all([download(programFiles.wasm), download(programFiles.script),
+                                                          schoolPreset()]);
         state.textContent = 'Avvio…';
         const compiled = await WebAssembly.compile(wasm);
         // The script defines createQtAppInstance; run from its own URL, not
@@ -226,6 +249,7 @@
         await window.createQtAppInstance({
             qtContainerElements: [screen],
             arguments: programArguments,
+            numeriPreset: preset,
             instantiateWasm(imports, done) {
                 WebAssembly.instantiate(compiled, imports).then((instance) => done(instance, compiled),
                                                                (e) => failToStart(e));

@@ -7,7 +7,9 @@
 // replaces the old copy as soon as its worker takes over. The copies are
 // named after the worker's scope too: a host that serves two copies of the
 // site (a school's, a class's) shares one store of caches between them, and
-// each copy keeps and clears its own only.
+// each copy keeps and clears its own only. The school's preset beside the
+// page is the school's, not the build's: it is asked of the server at every
+// start, and the copy kept of it serves only when the server cannot answer.
 'use strict';
 
 // Filled in when the site is put together (web/site.cmake).
@@ -17,32 +19,72 @@ const kFiles = [@NUMERI_SITE_FILES@];
 // copied as the page downloads it, so that nothing is downloaded twice.
 const kAtOnce = [@NUMERI_SITE_SMALL_FILES@];
 
+const kPreset = 'NumeriRelativi.conf';
+
 const kCachePrefix = 'numeri-relativi ' + self.registration.scope + ' ';
 const kCache = kCachePrefix + kBuild;
 
-// The file of the site that a request asks for, or null: the folder itself
-// is its index.html. Opening the page is answered with the page whatever
-// its query (a link from a school's register may carry one); the program's
-// own files are asked for with none.
-function siteFile(request) {
+// The name within the worker's scope that a request asks for, or null: the
+// folder itself is its index.html.
+function nameInScope(request) {
     if (request.method !== 'GET')
         return null;
     const url = new URL(request.url);
     const scope = new URL(self.registration.scope);
     if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname))
         return null;
-    const name = url.pathname.slice(scope.pathname.length) || 'index.html';
+    return url.pathname.slice(scope.pathname.length) || 'index.html';
+}
+
+// The file of the site that a request asks for, or null. Opening the page
+// is answered with the page whatever its query (a link from a school's
+// register may carry one); the program's own files are asked for with
+// none.
+function siteFile(request) {
+    const name = nameInScope(request);
     if (request.mode === 'navigate' && name === 'index.html')
         return name;
-    if (url.search !== '')
+    if (name === null || new URL(request.url).search !== '')
         return null;
     return kFiles.includes(name) ? name : null;
+}
+
+// Whether the request is the page's, for the school's preset (asked for
+// with no query, web/page/loader.js).
+function presetAsked(request) {
+    return nameInScope(request) === kPreset && new URL(request.url).search === '';
 }
 
 // Asked of the server itself, past any copy the browser's HTTP cache may
 // hold from an earlier build under the same name.
 function fresh(name) {
     return fetch(name, { cache: 'no-cache', credentials: 'same-origin' });
+}
+
+// The school's preset as the server has it now, which is kept for the
+// starts without network; a 404 means the school took it away, and the kept
+// copy goes too. When the server cannot answer, or fails, the kept copy, if
+// there is one.
+async function presetFromServer(cache) {
+    let response;
+    try {
+        response = await fresh(kPreset);
+    } catch (e) {
+        const kept = await cache.match(kPreset);
+        if (kept)
+            return kept;
+        throw e;
+    }
+    if (response.ok) {
+        await cache.put(kPreset, response.clone());
+    } else if (response.status === 404) {
+        await cache.delete(kPreset);
+    } else {
+        const kept = await cache.match(kPreset);
+        if (kept)
+            return kept;
+    }
+    return response;
 }
 
 self.addEventListener('install', (event) => {
@@ -60,6 +102,17 @@ self.addEventListener('install', (event) => {
                 throw new Error(name + ': ' + response.status);
             await cache.put(name, response);
         }
+        // The preset kept by the build before, for a start without network
+        // before the next one with it.
+        if (update) {
+            for (const old of names.filter((name) => name.startsWith(kCachePrefix) && name !== kCache)) {
+                const kept = await (await caches.open(old)).match(kPreset);
+                if (kept) {
+                    await cache.put(kPreset, kept);
+                    break;
+                }
+            }
+        }
         await self.skipWaiting();
     })());
 });
@@ -72,6 +125,10 @@ self.addEventListener('activate', (event) => {
 });
 
 self.addEventListener('fetch', (event) => {
+    if (presetAsked(event.request)) {
+        event.respondWith(caches.open(kCache).then(presetFromServer));
+        return;
+    }
     const name = siteFile(event.request);
     if (!name)
         return;
