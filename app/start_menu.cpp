@@ -66,7 +66,7 @@ StartMenu::StartMenu(const preset::Values &preset, QWidget *parent) : ScaledWind
         connect(button, &QPushButton::clicked, this, [this, shows] { choose(shows); });
         // Not offered: seen greyed out, heard as unavailable, and neither
         // clicked, tapped nor reached with Tab.
-        button->setEnabled(preset.offers(static_cast<std::size_t>(shows)));
+        button->setOffered(preset.offers(static_cast<std::size_t>(shows)));
         buttons.push_back(button);
     }
 

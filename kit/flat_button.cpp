@@ -18,6 +18,13 @@ FlatButton::FlatButton(const QString &caption, const QColor &fill, QWidget *pare
     setDefault(false);
 }
 
+void FlatButton::setOffered(bool offered)
+{
+    m_offered = offered;
+    setEnabled(offered);
+    update();
+}
+
 void FlatButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -27,10 +34,10 @@ void FlatButton::paintEvent(QPaintEvent *)
     // The edge and the caption's shift are a pixel at 100 % and grow with
     // the zoom.
     const int pixel = std::max(1, int(std::lround(layout::factorOf(this))));
-    // A button that cannot be pressed keeps a quarter of its colour, over
-    // the window's grey.
+    // A button not offered keeps a quarter of its colour, over the
+    // window's grey.
     QColor fill = isDown() ? m_fill.darker(120) : m_fill;
-    if (!isEnabled()) {
+    if (!m_offered) {
         const QColor grey = palette().color(QPalette::Window);
         fill = QColor((fill.red() + 3 * grey.red()) / 4, (fill.green() + 3 * grey.green()) / 4,
                       (fill.blue() + 3 * grey.blue()) / 4);

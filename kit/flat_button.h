@@ -14,9 +14,15 @@ class FlatButton : public QPushButton
 public:
     FlatButton(const QString &caption, const QColor &fill, QWidget *parent = nullptr);
 
+    // A button the school has not offered: disabled, and its fill greyed,
+    // unlike a button that a pause only locks for a moment, which keeps its
+    // colour.
+    void setOffered(bool offered);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QColor m_fill;
+    bool m_offered = true;
 };

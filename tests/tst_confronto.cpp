@@ -178,9 +178,20 @@ void tst_Confronto::aChoiceDisablesTheSymbolButtons()
     clickPool(window, j);
     QCOMPARE(usableSymbols(window), u"><="_s);
 
+    // Locked for a moment, each keeps its colour: only its caption greys.
+    auto fills = [window] {
+        QStringList seen;
+        for (const QString &symbol : kSymbols) {
+            QPushButton *b = button(window, symbolButton(symbol));
+            seen << b->grab().toImage().pixelColor(2, b->height() / 2).name();
+        }
+        return seen;
+    };
+    const QStringList unlocked = fills();
     click(window, symbolButton(u">"_s));
     QCOMPARE(text(window, kText20), u">"_s);
     QCOMPARE(usableSymbols(window), QString());
+    QCOMPARE(fills(), unlocked);
     for (const QString &other : {u"<"_s, u"="_s})
         click(window, symbolButton(other));
     QCOMPARE(text(window, kText20), u">"_s);
