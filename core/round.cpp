@@ -3,6 +3,8 @@
 
 #include "core/round.h"
 
+#include <algorithm>
+
 std::optional<int> Round::number(int box) const
 {
     return inPool(box) ? m_pool[static_cast<std::size_t>(box - 1)] : std::nullopt;
@@ -26,6 +28,7 @@ Round::Pick Round::pick(int box)
         if (pairInSchema())
             returnPicks();
         m_firstPick = static_cast<std::int16_t>(box);
+        m_attempts = 0;
         m_first = picked;
         picked.reset();
         return Pick::First;
@@ -46,12 +49,14 @@ void Round::returnPicks()
     };
     giveBack(m_firstPick, m_first);
     giveBack(m_secondPick, m_second);
+    m_attempts = 0;
 }
 
 void Round::useUpPair()
 {
     m_first.reset();
     m_second.reset();
+    m_attempts = 0;
 }
 
 std::optional<Outcome> Round::judge(const rules::Rule &rule, const rules::Answer &answer)
@@ -63,5 +68,6 @@ std::optional<Outcome> Round::judge(const rules::Rule &rule, const rules::Answer
         m_score.recordRight();
     else
         m_score.recordWrong();
-    return Outcome{right, !right && rule.wrongPair == rules::WrongPair::Kept};
+    m_attempts = static_cast<std::int16_t>(std::min(m_attempts + 1, 1000));
+    return Outcome{right, !right && rule.wrongPair == rules::WrongPair::Kept, m_attempts};
 }

@@ -22,6 +22,9 @@ struct Outcome {
     // A wrong pair that stays in the schema for another try; otherwise a
     // wrong pair goes back to the pool.
     bool keepPair = false;
+    // Which try at this pair the answer was: 1 for a pair just picked, 2
+    // for the first correction of a kept one, and so on.
+    int attempt = 1;
 
     friend bool operator==(const Outcome &, const Outcome &) = default;
 };
@@ -74,5 +77,6 @@ private:
     std::int16_t m_pickCount = 0;
     std::int16_t m_firstPick = 0;
     std::int16_t m_secondPick = 0;
+    std::int16_t m_attempts = 0;  // answers given to the pair in the schema
     score::Score m_score;
 };

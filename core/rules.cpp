@@ -60,20 +60,20 @@ bool differenceIsRight(int first, int second, std::optional<double> answer)
 }
 
 const Rule kConcordi{[](int first, int second, const Answer &) { return sameSign(first, second); },
-                     WrongPair::Returned, false};
+                     WrongPair::Returned, false, Exercise::Concordi};
 const Rule kDiscordi{[](int first, int second, const Answer &) { return differentSign(first, second); },
-                     WrongPair::Returned, false};
+                     WrongPair::Returned, false, Exercise::Discordi};
 const Rule kConfronto{[](int first, int second, const Answer &answer) {
                           return answer.symbol == correctSymbol(first, second);
                       },
-                      WrongPair::Returned};
+                      WrongPair::Returned, true, Exercise::Confronto};
 const Rule kSomma{[](int first, int second, const Answer &answer) {
                       return sumIsRight(first, second, typedNumber(answer.typed));
                   },
-                  WrongPair::Kept};
+                  WrongPair::Kept, true, Exercise::Somma};
 const Rule kDifferenza{[](int first, int second, const Answer &answer) {
                            return differenceIsRight(first, second, typedNumber(answer.typed));
                        },
-                       WrongPair::Kept};
+                       WrongPair::Kept, true, Exercise::Differenza};
 
 } // namespace rules

@@ -42,6 +42,9 @@ bool differenceIsRight(int first, int second, std::optional<double> answer);
 // from, or kept in the schema for the pupil to correct the answer.
 enum class WrongPair { Returned, Kept };
 
+// Which exercise a rule is, for what "Ok" explains of it.
+enum class Exercise { Concordi, Discordi, Confronto, Somma, Differenza };
+
 // An exercise's rule.
 struct Rule {
     bool (*isRight)(int first, int second, const Answer &answer);
@@ -49,6 +52,7 @@ struct Rule {
     // Whether 0 may be dealt where the teacher's preset allows it: not
     // where the rule is about signs, since 0 has none.
     bool takesZero = true;
+    Exercise exercise = Exercise::Concordi;
 };
 
 extern const Rule kConcordi;

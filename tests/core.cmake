@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The core's own tests, which need no window and link the core library
 # only: the round's tables, ReadNumber's, the pauses nested in each other,
-# and the teacher's preset. Included by tests/CMakeLists.txt
+# the teacher's preset, and what the number line explains. Included by tests/CMakeLists.txt
 # and by the web build's tests (tests/web), which run them under node, each
 # through the build's CMAKE_CROSSCOMPILING_EMULATOR, as add_test() gives it.
 qt_add_executable(tst_round ${CMAKE_CURRENT_LIST_DIR}/tst_round.cpp)
@@ -19,6 +19,11 @@ qt_add_executable(tst_preset ${CMAKE_CURRENT_LIST_DIR}/tst_preset.cpp)
 target_link_libraries(tst_preset PRIVATE numeri_core Qt6::Test numeri_warnings)
 add_test(NAME tst_preset COMMAND tst_preset)
 set_tests_properties(tst_preset PROPERTIES TIMEOUT 120)
+
+qt_add_executable(tst_explanation ${CMAKE_CURRENT_LIST_DIR}/tst_explanation.cpp)
+target_link_libraries(tst_explanation PRIVATE numeri_core Qt6::Test numeri_warnings)
+add_test(NAME tst_explanation COMMAND tst_explanation)
+set_tests_properties(tst_explanation PROPERTIES TIMEOUT 120)
 
 qt_add_executable(tst_read_number ${CMAKE_CURRENT_LIST_DIR}/tst_read_number.cpp)
 target_link_libraries(tst_read_number PRIVATE numeri_core Qt6::Test numeri_warnings)

@@ -345,7 +345,8 @@ void tst_Round::judgesOnlyAWholePairOnce()
     round.pick(3);
     QVERIFY(round.judge(rules::kConcordi));
     QCOMPARE(round.score().right, 1u);
-    QCOMPARE(round.judge(rules::kDiscordi), (Outcome{false, false}));
+    // Counted again, as the pair's second try.
+    QCOMPARE(round.judge(rules::kDiscordi), (Outcome{false, false, 2}));
     QCOMPARE(round.score().right, 1u);
     QCOMPARE(round.score().wrong, 1);
 }
