@@ -35,6 +35,8 @@ void WindowRegistry::showExercise(Exercise which)
         window = entryFor(which).make(m_pauses);
         // Before its first row is dealt, as the window is first shown.
         window->setRange({m_preset.range, m_preset.zero && window->dealsZero()});
+        if (m_preset.explain)
+            window->explainAnswers();
         connect(window.get(), &ExerciseWindow::menuRequested, this, &WindowRegistry::showStartMenu);
         window->follow(&m_presentation);
     }

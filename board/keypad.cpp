@@ -61,7 +61,7 @@ layout::Size Keypad::bandSize(Band band)
 }
 
 Keypad::Keypad(layout::Sheet &sheet, QWidget *window, layout::Size table, std::uint32_t fill)
-    : QObject(window), m_sheet(sheet), m_table(table)
+    : QObject(window), m_sheet(sheet)
 {
     for (const Key &key : kKeys) {
         const QString caption = QString::fromUtf16(key.caption);
@@ -84,11 +84,11 @@ Keypad::Keypad(layout::Sheet &sheet, QWidget *window, layout::Size table, std::u
     }
 }
 
-void Keypad::arrange(Band band)
+void Keypad::arrange(Band band, layout::Size table)
 {
     const layout::Point origin = band == Band::Beside
-        ? layout::Point{m_table.width, 0}
-        : layout::Point{(m_table.width - bandSize(band).width) / 2, m_table.height};
+        ? layout::Point{table.width, 0}
+        : layout::Point{(table.width - bandSize(band).width) / 2, table.height};
     for (std::size_t k = 0; k < m_keys.size(); ++k)
         m_sheet.move(m_keys[k], placed(band == Band::Beside ? kKeys[k].beside : kKeys[k].below, origin));
 }

@@ -38,8 +38,9 @@ public:
     Keypad(layout::Sheet &sheet, QWidget *window, layout::Size table, std::uint32_t fill);
 
     void setVisible(bool visible);
-    // The keys beside the table or under it.
-    void arrange(Band band);
+    // The keys beside the table or under it, the table `table` twips large
+    // now (the number line makes it taller).
+    void arrange(Band band, layout::Size table);
 
 signals:
     // A key was pressed: the key a keyboard would send, and its text.
@@ -49,6 +50,5 @@ signals:
 
 private:
     layout::Sheet &m_sheet;
-    layout::Size m_table;
     std::vector<FlatButton *> m_keys;
 };

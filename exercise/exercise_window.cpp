@@ -4,10 +4,12 @@
 #include "exercise/exercise_window.h"
 
 #include "access/atspi_events.h"
+#include "core/explanation.h"
 #include "core/random.h"
 #include "kit/controls.h"
 #include "kit/flat_button.h"
 #include "kit/focus_mark.h"
+#include "kit/number_line.h"
 #include "kit/outcome_banner.h"
 #include "kit/pool_box.h"
 #include "kit/score_board.h"
@@ -59,6 +61,9 @@ constexpr Font kMenuFont{Face::SansSerif, 13.5};
 constexpr std::uint32_t kMenuFill = 0x0000C000;
 
 constexpr Font kInstructionFont{Face::SansSerif, 8.25};
+
+// The number line's band, under the table and as wide as it.
+constexpr int kNumberLineHeight = 1800;
 
 // What the instructions, which speak of the mouse, leave out for a pupil
 // at the keyboard; a screen reader reads it after them.
@@ -133,6 +138,25 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout &l, const rules::Rule &rule,
 
 ExerciseWindow::~ExerciseWindow() = default;
 
+void ExerciseWindow::explainAnswers()
+{
+    if (m_numberLine)
+        return;
+    const layout::Size table = ScaledWindow::tableSize();
+    m_numberLine = new NumberLine(kFirstSlotFill, kSecondSlotFill, this);
+    sheet().place(m_numberLine, {{0, table.height}, {table.width, kNumberLineHeight}});
+    showOnLine();
+    relayout();
+}
+
+layout::Size ExerciseWindow::tableSize() const
+{
+    layout::Size table = ScaledWindow::tableSize();
+    if (m_numberLine)
+        table.height += kNumberLineHeight;
+    return table;
+}
+
 void ExerciseWindow::setFocusOrder(std::initializer_list<FocusStop> order)
 {
     std::vector<QWidget *> chain;
@@ -198,6 +222,8 @@ void ExerciseWindow::dealRow()
 void ExerciseWindow::dealNewRow()
 {
     dealRow();
+    m_lineExplains = false;
+    showOnLine();
     if (QWidget *focused = QApplication::focusWidget(); focused && focused->window() == this)
         accessibility::tellChange(QAccessible::queryAccessibleInterface(focused), accessibility::Property::Description,
                                   u"Nuovi numeri"_s);
@@ -210,6 +236,8 @@ void ExerciseWindow::backToMenu()
     // bring the start menu up beside another exercise.
     if (isHidden())
         return;
+    m_lineExplains = false;
+    showOnLine();
     hide();
     emit menuRequested();
 }
@@ -225,6 +253,7 @@ void ExerciseWindow::pickNumber(int k)
     PoolBox *box = m_pool[static_cast<std::size_t>(k - 1)];
     const bool keyboard = fromKeyboard(box);
     const Round::Pick pick = m_round.pick(k);
+    m_lineExplains = false;
     // Heard before the focus moves: the pick on the box, the pair on the
     // controls the focus goes to next.
     tellPick(pick);
@@ -413,7 +442,13 @@ void ExerciseWindow::showOutcome(const Outcome &outcome)
         m_board->showRight(m_round.score());
     else
         m_board->showWrong(m_round.score());
-    m_banner->setAccessibleName(text + u' ' + ScoreBoard::inWords(m_round.score()));
+    showOnLine(outcome);
+    // A wrong answer's explanation is heard after the outcome and the
+    // score, in the same breath, so that nothing cuts either short.
+    QString told = text + u' ' + ScoreBoard::inWords(m_round.score());
+    if (m_numberLine && !outcome.right)
+        told += u". "_s + m_numberLine->picture().sentence;
+    m_banner->setAccessibleName(told);
     m_banner->setText(text);
     m_banner->setVisible(true);
 }
@@ -441,4 +476,18 @@ void ExerciseWindow::showSchema()
     showNumber(m_firstSlot, m_round.first());
     showNumber(m_secondSlot, m_round.second());
     tellPair();
+    showOnLine();
+}
+
+void ExerciseWindow::showOnLine(const std::optional<Outcome> &answer)
+{
+    if (!m_numberLine)
+        return;
+    if (answer && m_round.pairInSchema()) {
+        m_lineExplains = true;
+        m_numberLine->showPicture(explanation::ofAnswer(m_rule, *m_round.first(), *m_round.second(), *answer),
+                                  m_range.range);
+    } else if (!m_lineExplains) {
+        m_numberLine->showPicture(explanation::ofPicks(m_round.first(), m_round.second()), m_range.range);
+    }
 }

@@ -18,6 +18,7 @@
 #include <initializer_list>
 
 class FlatButton;
+class NumberLine;
 class PoolBox;
 class QLabel;
 class ScoreBoard;
@@ -55,6 +56,12 @@ public:
     void setRange(pool::Range range) { m_range = range; }
     // Whether its rule lets 0 be dealt, where the preset allows it.
     bool dealsZero() const { return m_rule.takesZero; }
+    // Explains every answer on a number line under the table, the picks
+    // marked as they are made: the teacher's choice, made before the
+    // window is first shown.
+    void explainAnswers();
+    // The number line; none unless the window explains.
+    const NumberLine *numberLine() const { return m_numberLine; }
 
 signals:
     // "Menu" has hidden this window; the start menu comes back.
@@ -110,6 +117,8 @@ protected:
     };
     void setFocusOrder(std::initializer_list<FocusStop> order);
 
+    // The table, with the number line under it when the window explains.
+    layout::Size tableSize() const override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -142,6 +151,10 @@ private:
     // The boxes show what the round holds.
     void showPool();
     void showSchema();
+    // The number line shows the picks in the schema, unless it still
+    // explains the last answer; `answer` from "Ok" until the next pick,
+    // "Ancora" or "Menu".
+    void showOnLine(const std::optional<Outcome> &answer = std::nullopt);
     // Which number went where, told on the control that has the focus as the
     // pick is made, before the focus moves on: "più 17, primo numero".
     void tellPick(Round::Pick pick);
@@ -159,4 +172,6 @@ private:
     TextBox *m_banner = nullptr;                 // Text15
     ScoreBoard *m_board = nullptr;               // Frame1, with Text16 to Text19
     QLabel *m_instructions = nullptr;            // Label5
+    NumberLine *m_numberLine = nullptr;          // RettaDeiNumeri, when the window explains
+    bool m_lineExplains = false;                 // it shows the last answer's explanation
 };

@@ -84,7 +84,7 @@ layout::Size AnswerWindow::tableSize() const
 void AnswerWindow::aboutToLayOut()
 {
     m_keypad->setVisible(keypadShown());
-    m_keypad->arrange(keypadBand());
+    m_keypad->arrange(keypadBand(), ExerciseWindow::tableSize());
 }
 
 void AnswerWindow::tapped(QWidget *control)

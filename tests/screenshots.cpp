@@ -25,12 +25,17 @@ class Screenshots : public QObject
 private slots:
     void take();
     void takeBoard();
+    void takeExplained();
 
 private:
     bool open();
     void save(QWidget *window, const QString &name);
     // Confirms a right pair with Ok and takes the picture while "ESATTO!!" shows.
     void saveWhileRight(ExerciseWindow *window, Exercise exercise, const QString &name);
+    // Picks the pair in boxes i and j, answers `answer` (a symbol's button,
+    // or a typed result; nothing in Concordi and Discordi), confirms, and
+    // takes the picture once the answer is over: the number line explains it.
+    void saveExplained(ExerciseWindow *window, std::pair<int, int> boxes, const QString &answer, const QString &name);
     QDir m_out;
 };
 
@@ -100,6 +105,85 @@ void Screenshots::takeBoard()
     click(window, kAncora);
     QVERIFY(answerPair(window, Exercise::Somma, true));
     saveWhileRight(window, Exercise::Somma, u"lavagna"_s);
+}
+
+void Screenshots::saveExplained(ExerciseWindow *window, std::pair<int, int> boxes, const QString &answer,
+                                const QString &name)
+{
+    if (!window->round().pairInSchema()) {
+        clickPool(window, boxes.first);
+        QVERIFY(poolUnlocked(window));
+        clickPool(window, boxes.second);
+    }
+    if (answer.startsWith(u"Command"_s))
+        click(window, answer);
+    else if (!answer.isNull())
+        retype(window, answer);
+    click(window, kOk);
+    QVERIFY(pausesOver());
+    save(window, name);
+}
+
+// The number line under each window, with the teacher's explanations on and
+// numbers from -20 to +20: the mistakes pupils make most, each explained,
+// and the same sum again to its second wrong try and its right answer;
+// then Somma's second wrong try on the board.
+void Screenshots::takeExplained()
+{
+    if (!open())
+        QSKIP("NUMERI_SCREENSHOTS names no folder: run scripts/screenshots");
+
+    preset::Values values;
+    values.range = 20;
+    values.explain = true;
+    Run run(values);
+    shared_random::seed(20270103);
+    auto bothNegative = [](int a, int b) { return a < 0 && b < 0; };
+
+    ExerciseWindow *somma = run.open(Exercise::Somma);
+    QVERIFY(somma);
+    const auto sum = dealUntil(somma, bothNegative);
+    QVERIFY(sum.first);
+    const int a = poolValueAt(somma, sum.first);
+    const int b = poolValueAt(somma, sum.second);
+    // "Two minuses make a plus", carried over to a sum.
+    const QString plus = QString::number(-(a + b));
+    saveExplained(somma, sum, plus, u"somma-primo-errore"_s);
+    saveExplained(somma, sum, plus, u"somma-secondo-errore"_s);
+    saveExplained(somma, sum, QString::number(a + b), u"somma-esatto"_s);
+    run.backToMenu(somma);
+
+    ExerciseWindow *differenza = run.open(Exercise::Differenza);
+    QVERIFY(differenza);
+    const auto difference = dealUntil(differenza, bothNegative);
+    QVERIFY(difference.first);
+    // A negative taken away as if it were added.
+    const QString added = QString::number(poolValueAt(differenza, difference.first)
+                                          + poolValueAt(differenza, difference.second));
+    saveExplained(differenza, difference, added, u"differenza-primo-errore"_s);
+    run.backToMenu(differenza);
+
+    ExerciseWindow *confronto = run.open(Exercise::Confronto);
+    QVERIFY(confronto);
+    // -3 > -8 read from the digits as -3 < -8.
+    const auto order = dealUntil(confronto, [](int x, int y) { return x < 0 && y < x; });
+    QVERIFY(order.first);
+    saveExplained(confronto, order, symbolButton(u"<"_s), u"confronto-errore"_s);
+    run.backToMenu(confronto);
+
+    ExerciseWindow *concordi = run.open(Exercise::Concordi);
+    QVERIFY(concordi);
+    const auto mixed = dealUntil(concordi, [](int x, int y) { return x < 0 && y > 0; });
+    QVERIFY(mixed.first);
+    saveExplained(concordi, mixed, QString(), u"concordi-errore"_s);
+    run.backToMenu(concordi);
+
+    ExerciseWindow *discordi = run.open(Exercise::Discordi);
+    QVERIFY(discordi);
+    const auto same = dealUntil(discordi, [](int x, int y) { return x > 0 && y > 0; });
+    QVERIFY(same.first);
+    saveExplained(discordi, same, QString(), u"discordi-errore"_s);
+    run.backToMenu(discordi);
 }
 
 QTEST_MAIN(Screenshots)

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The band under an exercise window's table when the teacher has turned
+// explanations on: a number line across the window, with the picks marked
+// (a circle "1°", a square "2°", in the slots' colours), the arrows of the
+// method, the landing point, and the sentence that says it. It draws the
+// picture it is given, which comes from the round; assistive technology
+// reads it as one object, the sentence its description.
+
+#include "core/explanation.h"
+
+#include <QWidget>
+
+class NumberLine : public QWidget
+{
+    Q_OBJECT
+public:
+    // The slots' fills, 0x00BBGGRR, for the first and the second mark.
+    NumberLine(std::uint32_t firstFill, std::uint32_t secondFill, QWidget *parent = nullptr);
+
+    // What the line shows from now on, reaching at least `range` either
+    // side of 0.
+    void showPicture(const explanation::Picture &picture, int range);
+    const explanation::Picture &picture() const { return m_picture; }
+
+    // How far the line reaches either side of 0, and its tick step, as drawn now.
+    int reach() const;
+    int tickStep() const;
+    // Where `value` stands on the line, in the widget's pixels.
+    double xOf(double value) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The stretch of the widget the line runs along, and the line's height.
+    double left() const;
+    double right() const;
+    double lineY() const;
+    QFont faceAt(double points) const;
+
+    explanation::Picture m_picture;
+    int m_range = 99;
+    QColor m_firstFill;
+    QColor m_secondFill;
+};
