@@ -1,0 +1,277 @@
+// SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The number line under the exercise windows, with the teacher's
+// explanations on: what it shows from a pick to the next, what is heard,
+// where it stands in the table; and, on or off, a pupil meets the same
+// steps, pauses and focus.
+
+#include "support/pupil.h"
+
+#include "core/random.h"
+#include "kit/layout.h"
+#include "kit/number_line.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QScreen>
+
+using namespace pupil;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+preset::Values explaining(int range = 99)
+{
+    preset::Values values;
+    values.explain = true;
+    values.range = range;
+    return values;
+}
+
+const NumberLine *lineOf(const ExerciseWindow *window)
+{
+    return window->numberLine();
+}
+
+QString sentenceOf(const ExerciseWindow *window)
+{
+    return lineOf(window)->picture().sentence;
+}
+
+QString heardOnTheBanner(const ExerciseWindow *window)
+{
+    return box(window, kBanner)->accessibleName();
+}
+
+// What a pupil meets in a window, but the line: every control, the focus,
+// the clock.
+QStringList steps(const ExerciseWindow *window)
+{
+    QStringList seen = everything(window);
+    seen.removeIf([](const QString &line) { return line.startsWith(u"RettaDeiNumeri"_s); });
+    const QWidget *focus = QApplication::focusWidget();
+    seen << u"focus %1"_s.arg(focus ? focus->objectName() : u"none"_s) << u"at %1 ms"_s.arg(elapsedMs());
+    return seen;
+}
+
+// Plays a wrong answer, a right one and Ancora in `exercise`, from a fixed
+// row, and writes down what the pupil meets after each step and inside
+// each pause.
+QStringList play(Exercise exercise, const preset::Values &values)
+{
+    Run run(values);
+    ExerciseWindow *window = run.open(exercise);
+    if (!window)
+        return {u"no window"_s};
+    shared_random::seed(20270103);
+    click(window, kAncora);
+    QStringList seen = steps(window);
+    for (bool right : {false, true, false}) {
+        if (!preparePair(window, exercise, right))
+            return seen << u"no pair"_s;
+        seen << steps(window);
+        click(window, kOk);
+        seen << steps(window);
+        wait(300);
+        seen << steps(window);
+        if (!pausesOver())
+            return seen << u"pauses never over"_s;
+        seen << steps(window);
+    }
+    click(window, kAncora);
+    return seen << steps(window);
+}
+
+} // namespace
+
+class tst_Explaining : public QObject
+{
+    Q_OBJECT
+private slots:
+    void offOrOnTheSameSteps_data();
+    void offOrOnTheSameSteps();
+    void offNoLine();
+    void aSumFromPickToPick();
+    void eachExerciseExplains_data();
+    void eachExerciseExplains();
+    void partOfTheTable();
+};
+
+void tst_Explaining::offOrOnTheSameSteps_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    for (Exercise exercise : allExercises())
+        QTest::newRow(qPrintable(nameOf(exercise))) << exercise;
+}
+
+// The line adds a band and a sentence, nothing else: the same controls,
+// texts, focus and pauses, step by step, as without it.
+void tst_Explaining::offOrOnTheSameSteps()
+{
+    QFETCH(Exercise, exercise);
+    const QStringList off = play(exercise, {});
+    const QStringList on = play(exercise, explaining());
+    // Three answers played through, each step seen.
+    QVERIFY2(!off.last().startsWith(u"no "_s) && !off.last().startsWith(u"pauses"_s), qPrintable(off.last()));
+    QCOMPARE(off.filter(u"focus "_s).size(), 14);
+    QCOMPARE(on, off);
+}
+
+// Off, as by default: no line, and the window is its table.
+void tst_Explaining::offNoLine()
+{
+    Run run;
+    for (Exercise exercise : allExercises()) {
+        ExerciseWindow *window = run.open(exercise);
+        QVERIFY(window);
+        QVERIFY(!window->numberLine());
+        QVERIFY(window->findChildren<NumberLine *>().isEmpty());
+        run.backToMenu(window);
+    }
+}
+
+// A sum, as a pupil who keeps getting it wrong meets it: the picks marked
+// as they are made, the method after a first wrong try, where it lands
+// after the second, the sum confirmed when right; heard after the outcome
+// and the score; kept until the next pick.
+void tst_Explaining::aSumFromPickToPick()
+{
+    Run run(explaining(20));
+    ExerciseWindow *window = run.open(Exercise::Somma);
+    QVERIFY(window);
+    const auto [i, j] = dealUntil(window, [](int a, int b) { return a < 0 && b < 0; });
+    QVERIFY(i);
+    const int a = poolValueAt(window, i);
+    const int b = poolValueAt(window, j);
+    const QString minusA = explanation::signedText(a);
+    const QString minusB = explanation::signedText(b);
+    const QString sum = explanation::signedText(a + b);
+    const NumberLine *line = lineOf(window);
+    QVERIFY(line);
+    QCOMPARE(line->accessibleName(), u"Retta dei numeri"_s);
+
+    clickPool(window, i);
+    QCOMPARE(line->picture().first, a);
+    QVERIFY(!line->picture().second && sentenceOf(window).isEmpty());
+    QVERIFY(poolUnlocked(window));
+    clickPool(window, j);
+    QCOMPARE(line->picture().second, b);
+
+    // "Two minuses make a plus", carried over to a sum.
+    retype(window, QString::number(-(a + b)));
+    click(window, kOk);
+    const QString method = u"Parti da %1 e scendi di %2."_s.arg(minusA).arg(-b);
+    QCOMPARE(sentenceOf(window), method);
+    QVERIFY(!line->picture().landing);
+    QCOMPARE(line->accessibleDescription(), method);
+    QCOMPARE(heardOnTheBanner(window), u"ERRATO!! Esatte 0, errate 1, 0 per cento. "_s + method);
+    QVERIFY(pausesOver());
+    QCOMPARE(sentenceOf(window), method);
+
+    // The same pair, wrong again: where it lands, and the sum in full.
+    click(window, kOk);
+    const QString landed = u"Parti da %1 e scendi di %2: arrivi a %3. (%1) + (%4) = %3."_s.arg(minusA)
+                               .arg(-b)
+                               .arg(sum, minusB);
+    QCOMPARE(sentenceOf(window), landed);
+    QCOMPARE(line->picture().landing, a + b);
+    QVERIFY(heardOnTheBanner(window).endsWith(landed));
+    QVERIFY(pausesOver());
+
+    // Right at last: the sum confirmed on the line, and nothing more heard.
+    retype(window, QString::number(a + b));
+    click(window, kOk);
+    QCOMPARE(sentenceOf(window), u"(%1) + (%2) = %3."_s.arg(minusA, minusB, sum));
+    QCOMPARE(heardOnTheBanner(window), u"ESATTO!! Esatte 1, errate 2, 33 per cento"_s);
+    QVERIFY(pausesOver());
+    // The pair is used up; the line keeps it until the next pick.
+    QVERIFY(!window->round().pairInSchema());
+    QCOMPARE(line->picture().landing, a + b);
+
+    int next = 0;
+    for (int k = 1; k <= Round::kPoolSize && !next; ++k)
+        next = window->round().number(k) ? k : 0;
+    QVERIFY(next);
+    clickPool(window, next);
+    QCOMPARE(line->picture(), explanation::ofPicks(window->round().first(), std::nullopt));
+    QVERIFY(line->accessibleDescription().isEmpty());
+}
+
+void tst_Explaining::eachExerciseExplains_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QString>("starts");
+    QTest::addColumn<bool>("keptOnLine");
+
+    QTest::newRow("concordi, wrong pair") << Exercise::Concordi << false << u""_s << true;
+    QTest::newRow("discordi, right pair") << Exercise::Discordi << true << u""_s << true;
+    QTest::newRow("confronto, wrong symbol") << Exercise::Confronto << false << u"Sulla retta "_s << true;
+    QTest::newRow("differenza, wrong") << Exercise::Differenza << false << u"Sottrarre è sommare l'opposto: "_s
+                                       << true;
+    QTest::newRow("differenza, right") << Exercise::Differenza << true << u""_s << true;
+}
+
+// Every window explains its own answer, from its pair in the round; after
+// a pair that goes back to the pool too; "Ancora" and "Menu" clear it.
+void tst_Explaining::eachExerciseExplains()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(bool, right);
+    QFETCH(QString, starts);
+    QFETCH(bool, keptOnLine);
+
+    Run run(explaining());
+    ExerciseWindow *window = run.open(exercise);
+    QVERIFY(window);
+    const Pair pair = preparePair(window, exercise, right);
+    QVERIFY(pair);
+    click(window, kOk);
+    const NumberLine *line = lineOf(window);
+    QVERIFY(!sentenceOf(window).isEmpty());
+    QVERIFY2(sentenceOf(window).startsWith(starts), qPrintable(sentenceOf(window)));
+    QCOMPARE(line->picture().first, pair.a);
+    QCOMPARE(line->picture().second, pair.b);
+    QVERIFY(sentenceOf(window).contains(explanation::signedText(pair.a)));
+    QCOMPARE(heardOnTheBanner(window).endsWith(sentenceOf(window)), !right);
+    QVERIFY(pausesOver());
+    QCOMPARE(!sentenceOf(window).isEmpty(), keptOnLine);
+
+    click(window, kAncora);
+    QVERIFY(sentenceOf(window).isEmpty());
+    QCOMPARE(line->picture(), explanation::ofPicks(window->round().first(), window->round().second()));
+}
+
+// The band is part of the table: the window as much taller at every zoom,
+// and in full screen the table with it fits the screen.
+void tst_Explaining::partOfTheTable()
+{
+    QSize plain;
+    {
+        Run run;
+        ExerciseWindow *window = run.open(Exercise::Somma);
+        QVERIFY(window);
+        plain = window->size();
+    }
+    Run run(explaining());
+    ExerciseWindow *window = run.open(Exercise::Somma);
+    QVERIFY(window);
+    const NumberLine *line = lineOf(window);
+    QCOMPARE(window->width(), plain.width());
+    QCOMPARE(window->height(), plain.height() + layout::toPixels(1800));
+    QCOMPARE(line->geometry(), QRect(0, plain.height(), plain.width(), layout::toPixels(1800)));
+
+    // Asked for more than the screen holds, the window takes the largest
+    // step at which the table fits, the band counted.
+    run.presentation().setZoom(500);
+    QTRY_VERIFY(window->zoomShown() > 100);
+    const double factor = window->zoomShown() / 100.0;
+    QTRY_COMPARE(window->height(), layout::toPixels(4470 + 1800, factor));
+    QVERIFY(window->screen()->availableGeometry().height() >= window->height());
+    QCOMPARE(line->width(), window->width());
+    QCOMPARE(line->geometry().bottom(), window->height() - 1);
+}
+
+QTEST_MAIN(tst_Explaining)
+#include "tst_explaining.moc"
