@@ -516,6 +516,10 @@ QAccessibleInterface *boxInterface(const QString &className, QObject *object)
         return new BannerAccessible(static_cast<OutcomeBanner *>(object));
     if (className == u"TextBox")
         return new BoxAccessible(static_cast<TextBox *>(object));
+    // The number line is one picture, "Retta dei numeri", described by the
+    // sentence it shows.
+    if (className == u"NumberLine")
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     return nullptr;
 }
 

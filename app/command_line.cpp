@@ -33,7 +33,7 @@ constexpr std::array kOptions{
     Option{"--exercises", "", "ELENCO",
            "offre nel menu solo gli esercizi dell'elenco, separati da virgole (per esempio somma,differenza), o all",
            Effect::Key, Key::Exercises},
-    Option{"--explain", "", "", "accende le spiegazioni", Effect::Key, Key::Explain},
+    Option{"--explain", "", "", "spiega ogni risposta su una retta dei numeri sotto la finestra", Effect::Key, Key::Explain},
     Option{"--preset", "", "", "mostra le impostazioni in uso e da dove vengono, ed esce", Effect::Preset},
     Option{"--help", "-h", "", "mostra questo aiuto ed esce", Effect::Help},
     Option{"--version", "-v", "", "mostra la versione ed esce", Effect::Version},

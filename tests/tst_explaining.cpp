@@ -164,7 +164,12 @@ void tst_Explaining::aSumFromPickToPick()
     const QString method = u"Parti da %1 e scendi di %2."_s.arg(minusA).arg(-b);
     QCOMPARE(sentenceOf(window), method);
     QVERIFY(!line->picture().landing);
-    QCOMPARE(line->accessibleDescription(), method);
+    // One picture for assistive technology, described by its sentence.
+    QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(const_cast<NumberLine *>(line));
+    QVERIFY(picture);
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    QCOMPARE(picture->text(QAccessible::Name), u"Retta dei numeri"_s);
+    QCOMPARE(picture->text(QAccessible::Description), method);
     QCOMPARE(heardOnTheBanner(window), u"ERRATO!! Esatte 0, errate 1, 0 per cento. "_s + method);
     QVERIFY(pausesOver());
     QCOMPARE(sentenceOf(window), method);

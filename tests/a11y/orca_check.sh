@@ -6,7 +6,7 @@
 # speech server of the test's own (tests/a11y/private_speech.sh) whose voice
 # writes down what it would say, with Orca's debug log on, while
 # tests/a11y/orca_play.py plays Somma with the keyboard alone, through real
-# X key presses. Once Orca has ended (its log is written in blocks), the
+# X key presses, with the teacher's explanations on. Once Orca has ended (its log is written in blocks), the
 # same script reads from the log's "SPEECH OUTPUT" lines what Orca said
 # after each key, and from the voice's record what a pupil heard, and
 # checks both.
@@ -97,7 +97,9 @@ if ! running "$orca_pid"; then
 fi
 echo "Orca (pid $orca_pid)"
 
-start_program "$exe"
+# With the teacher's explanations on: the same lesson, and the wrong sum's
+# explanation heard after its outcome and score.
+start_program "$exe" --explain
 
 "$python" "$here/orca_play.py" play --pid "$app_pid" --limit "$play_limit" --record "$work/lesson.json" &
 player_pid=$!

@@ -3,7 +3,8 @@
 
 """A blind pupil's lesson in Somma, and what Orca said during it.
 
-`play` plays Somma, then a pick in Concordi, then Confronto, pressing real keys (xdotool) on the
+`play` plays Somma (a right sum, then a wrong one, which the program started
+with --explain explains), then a pick in Concordi, then Confronto, pressing real keys (xdotool) on the
 program's X server as a pupil at the keyboard does, and reads the program over AT-SPI only to know what the
 pupil would know from what they heard: which control has the focus and which
 numbers are where. It records every key with the time it was pressed and
@@ -126,6 +127,7 @@ def play(args):
     # Long enough on "Ok" to hear the pair it tells.
     time.sleep(PICK_SETTLE)
     pupil.press("space", "Ok", settle=OUTCOME_SETTLE, outcome="ESATTO!!", score="Esatte 1, errate 0, 100 per cento")
+    play_a_wrong_sum(s, pupil)
 
     back_to_the_menu(s, pupil)
     play_concordi(s, pupil)
@@ -162,6 +164,26 @@ def back_to_the_menu(s, pupil):
     pupil.press("space", "back to the menu", settle=0)
     s.wait_until_only_showing(listener.START_MENU)
     time.sleep(OPEN_SETTLE)
+
+
+def play_a_wrong_sum(s, pupil):
+    """Somma again: a pair, a wrong result and Ok, by keyboard."""
+    first = pupil.tab_to(pool_number, "a pool box with a number", "wrong sum: to a pool box")
+    number = text_of(first)
+    pupil.press("space", "wrong sum: first pick", settle=PICK_SETTLE, number=number)
+    pupil.press("shift+Tab", "wrong sum: back from the answer box")
+    second = pupil.tab_to(lambda c: pool_number(c, exclude=(first.name,)), "another pool box with a number",
+                          "wrong sum: to a second pool box")
+    other = text_of(second)
+    pupil.press("space", "wrong sum: second pick", settle=PICK_SETTLE, number=other)
+    if pupil.focused_name() != "Risposta":
+        pupil.tab_to(lambda c: c.name == "Risposta", "the answer box", "wrong sum: to the answer box")
+    total = listener.value_of(number) + listener.value_of(other)
+    pupil.press(f"type:{total + 1}", "wrong sum: the answer")
+    pupil.tab_to(lambda c: c.name == "Ok", "the button 'Ok'", "wrong sum: to Ok")
+    time.sleep(PICK_SETTLE)
+    pupil.press("space", "wrong sum: Ok", settle=OUTCOME_SETTLE + 3, outcome="ERRATO!!",
+                score="Esatte 1, errate 1, 50 per cento")
 
 
 def play_concordi(s, pupil):
@@ -354,6 +376,12 @@ def the_score_follows_the_outcome(lesson):
     heard(lesson, "Ok", re.escape(key["outcome"] + " " + key["score"]), f"«{key['outcome']} {key['score']}»")
 
 
+def the_wrong_sum_is_explained(lesson):
+    """after a wrong sum, Orca says the outcome, the score and then how to work it out"""
+    heard(lesson, "wrong sum: Ok", r"ERRATO!! Esatte 1, errate 1, 50 per cento\. Parti da [−+]?\d+ e (?:sali|scendi) di \d+",
+          "«ERRATO!! Esatte 1, errate 1, 50 per cento. Parti da … e sali/scendi di …»")
+
+
 def space_twice_picks_once(lesson):
     """in Concordi, Space pressed twice on a pool box picks its number once, and deals no new row"""
     key, _ = lesson.one("concordi: Space twice")
@@ -419,7 +447,7 @@ TODAY = [the_window_is_announced, the_buttons_are_announced, the_outcome_is_anno
          a_pick_is_confirmed, shift_tab_leads_back_to_the_pool, the_pair_is_heard_where_it_is_needed,
          the_score_follows_the_outcome, the_instructions_tell_the_keys, space_twice_picks_once,
          after_a_pick_the_focus_is_on_the_next_number, the_symbols_and_ok_tell_the_pair,
-         the_picked_box_is_heard_empty]
+         the_picked_box_is_heard_empty, the_wrong_sum_is_explained]
 
 
 # What the voice said.
@@ -493,8 +521,32 @@ def no_sign_is_said_as_punctuation(said):
             raise Fault(f"a sign said as punctuation or lost: {s}")
 
 
+WRONG_OUTCOME = re.compile(r"notification ERRATO\W+Esatte 1, errate 1, 50 per cento")
+METHOD = re.compile(r"Parti da\s+(?:(?:più|meno)\s+\d+|\+\s*\d+|0)\s+e\s+(?:sali di|scendi di|resta lì)")
+
+
+def the_explanation_follows_the_outcome(said):
+    """after a wrong sum, the outcome, the score and then the explanation are heard, none cut short"""
+    at = [i for i, s in enumerate(said) if WRONG_OUTCOME.search(s.text)]
+    if len(at) != 1:
+        raise Fault(f"{len(at)} wrong outcomes heard, not 1: {said}")
+    # One text or a few in a row, as the voice takes the sentences.
+    joined = ""
+    for end in range(at[0], min(at[0] + 4, len(said))):
+        joined = (joined + " " + said[end].text).strip()
+        if METHOD.search(joined):
+            break
+    else:
+        raise Fault(f"after the wrong outcome the voice said {said[at[0]:at[0] + 4]}, not the method")
+    if METHOD.search(joined).start() < WRONG_OUTCOME.search(joined).end():
+        raise Fault(f"the method came before the score: «{joined}»")
+    cut = [s for s in said[at[0]:end + 1] if not s.whole]
+    if cut:
+        raise Fault(f"cut short: {cut}")
+
+
 SPEECH_CHECKS = [every_pick_is_heard_whole, the_pair_is_heard_with_its_signs, the_outcome_is_heard_first_and_whole,
-                 no_sign_is_said_as_punctuation]
+                 no_sign_is_said_as_punctuation, the_explanation_follows_the_outcome]
 
 
 def at_other_levels(lines, spoken):
