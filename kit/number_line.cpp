@@ -171,7 +171,7 @@ void NumberLine::paintEvent(QPaintEvent *)
     const QFontMetricsF labelMetrics(painter.font());
     std::stable_sort(labels.begin(), labels.end(), [](const Label &a, const Label &b) { return a.x < b.x; });
     double free = 0;
-    const double gap = 4 * f;
+    const double gap = 8 * f;
     for (const Label &label : labels) {
         const double w = labelMetrics.horizontalAdvance(label.text);
         const double x = std::clamp(std::max(label.x - w / 2, free), 0.0, std::max(0.0, width() - w));

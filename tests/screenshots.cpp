@@ -26,6 +26,7 @@ private slots:
     void take();
     void takeBoard();
     void takeExplained();
+    void takeExplainedBoard();
 
 private:
     bool open();
@@ -184,6 +185,29 @@ void Screenshots::takeExplained()
     QVERIFY(same.first);
     saveExplained(discordi, same, QString(), u"discordi-errore"_s);
     run.backToMenu(discordi);
+}
+
+// Somma's second wrong try in full screen, as the board shows it.
+void Screenshots::takeExplainedBoard()
+{
+    if (!open())
+        QSKIP("NUMERI_SCREENSHOTS names no folder: run scripts/screenshots");
+
+    preset::Values values;
+    values.range = 20;
+    values.explain = true;
+    Run run(values);
+    run.presentation().setFullScreen(true);
+    ExerciseWindow *window = run.open(Exercise::Somma);
+    QVERIFY(window);
+    QTRY_COMPARE(window->geometry(), window->screen()->geometry());
+    shared_random::seed(20270103);
+    const auto sum = dealUntil(window, [](int a, int b) { return a < 0 && b < 0; });
+    QVERIFY(sum.first);
+    const QString plus = QString::number(-(poolValueAt(window, sum.first) + poolValueAt(window, sum.second)));
+    saveExplained(window, sum, plus, u"_first"_s);
+    saveExplained(window, sum, plus, u"lavagna-spiegazione"_s);
+    QVERIFY(m_out.remove(u"_first.png"_s));
 }
 
 QTEST_MAIN(Screenshots)

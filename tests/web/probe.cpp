@@ -135,6 +135,9 @@ QString textOf(const QWidget *widget)
         return label->text();
     if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
         return button->text();
+    // The number line: the sentence it shows.
+    if (widget->inherits("NumberLine"))
+        return widget->accessibleDescription();
     return {};
 }
 

@@ -592,6 +592,36 @@ def check_somma(run):
     require(scores == ["1", "1", "50", "50"], f"after a wrong answer the board shows {scores}")
 
 
+def check_explained(run):
+    """With ?explain=1 the number line stands under Somma, inside the page,
+    and a wrong sum gets its method there, every number with its sign."""
+    run.start_program("?explain=1&range=20")
+    window = run.open_exercise("Somma")
+    line = window["controls"].get("RettaDeiNumeri")
+    require(line and line["shown"], "no number line under Somma")
+    require(line["y"] > window["controls"]["Command3"]["y"], "the number line is not under the table")
+    require(line["x"] >= 0 and line["y"] + line["height"] <= run.page.evaluate("innerHeight") + 1,
+            f"the number line stands off the page: {line}")
+    run.page.click(window["controls"]["Text1"])
+    time.sleep(PAUSE + 0.2)
+    run.page.click(window["controls"]["Text2"])
+    window = wait_until("the pair", lambda: (lambda w: w if w["controls"]["Text14"]["text"] else None)(
+        run.page.window("Somma")))
+    first = value_of(window["controls"]["Text13"]["text"])
+    second = value_of(window["controls"]["Text14"]["text"])
+    run.page.type(str(first + second + 1))
+    run.page.click(window["controls"]["Command1"])
+
+    def signed(n):
+        return "0" if n == 0 else ("\u2212" if n < 0 else "+") + str(abs(n))
+    said = wait_until("the explanation", lambda: run.page.window("Somma")["controls"]["RettaDeiNumeri"]["text"], 3)
+    move = "nowhere" if second == 0 else ("sali" if second > 0 else "scendi")
+    wanted = (f"Parti da {signed(first)} e resta lì" if second == 0
+              else f"Parti da {signed(first)} e {move} di {abs(second)}.")
+    require(said.startswith(wanted), f"after a wrong sum the line says {said!r}, not {wanted!r}")
+    log(f"the line says: {said}")
+
+
 def check_italian_menu(run):
     """Qt's own texts in Italian: the answer box's context menu, opened with
     the right button, as in every desktop build."""
@@ -1386,6 +1416,7 @@ CHECKS = {
     "exercises": (check_exercises, ()),
     "pick": (check_pick, ()),
     "somma": (check_somma, ()),
+    "explained": (check_explained, ()),
     "italian_menu": (check_italian_menu, ()),
     "fast_clicks": (check_fast_clicks, ()),
     "deepest_nesting": (check_deepest_nesting, ()),
