@@ -54,9 +54,13 @@ void NumberLine::showPicture(const explanation::Picture &picture, int range)
     update();
 }
 
+// The reach of the picture rounded up to a whole step, so that the line
+// ends on a tick; the step chosen for the reach itself.
 int NumberLine::reach() const
 {
-    return explanation::reach(m_picture, m_range);
+    const int step = tickStep();
+    const int furthest = explanation::reach(m_picture, m_range);
+    return (furthest + step - 1) / step * step;
 }
 
 QFont NumberLine::faceAt(double points) const
@@ -66,9 +70,9 @@ QFont NumberLine::faceAt(double points) const
 
 int NumberLine::tickStep() const
 {
-    const int r = reach();
+    const int furthest = explanation::reach(m_picture, m_range);
     const QFontMetricsF metrics(faceAt(kTickPoints));
-    return explanation::tickStep(r, right() - left(), metrics.horizontalAdvance(explanation::signedText(-r)));
+    return explanation::tickStep(furthest, right() - left(), metrics.horizontalAdvance(explanation::signedText(-furthest)));
 }
 
 double NumberLine::left() const

@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QScreen>
 
 using namespace pupil;
@@ -96,6 +97,8 @@ private slots:
     void eachExerciseExplains_data();
     void eachExerciseExplains();
     void partOfTheTable();
+    void ticksFollowTheRange_data();
+    void ticksFollowTheRange();
 };
 
 void tst_Explaining::offOrOnTheSameSteps_data()
@@ -276,6 +279,39 @@ void tst_Explaining::partOfTheTable()
     QVERIFY(window->screen()->availableGeometry().height() >= window->height());
     QCOMPARE(line->width(), window->width());
     QCOMPARE(line->geometry().bottom(), window->height() - 1);
+}
+
+void tst_Explaining::ticksFollowTheRange_data()
+{
+    QTest::addColumn<int>("range");
+    QTest::addColumn<int>("step");
+    QTest::newRow("10: every unit") << 10 << 1;
+    QTest::newRow("20") << 20 << 2;
+    QTest::newRow("50") << 50 << 5;
+    QTest::newRow("99") << 99 << 10;
+}
+
+// The line reaches as far as the preset deals, to a tick at either end,
+// at a round step whose labels stand apart; the same at every zoom.
+void tst_Explaining::ticksFollowTheRange()
+{
+    QFETCH(int, range);
+    QFETCH(int, step);
+    Run run(explaining(range));
+    ExerciseWindow *window = run.open(Exercise::Differenza);
+    QVERIFY(window);
+    const NumberLine *line = lineOf(window);
+    for (int zoom : {100, 125}) {
+        run.presentation().setZoom(zoom);
+        QTRY_COMPARE(window->zoomShown(), zoom);
+        QCOMPARE(line->tickStep(), step);
+        QCOMPARE(line->reach() % step, 0);
+        QVERIFY(line->reach() >= range && line->reach() < range + step);
+        const QFontMetricsF metrics(layout::toFont({layout::Face::SansSerif, 6.75}, zoom / 100.0));
+        const double widest = metrics.horizontalAdvance(explanation::signedText(-line->reach()));
+        QVERIFY(line->xOf(step) - line->xOf(0) > widest);
+        QCOMPARE(line->xOf(-line->reach()), line->width() - line->xOf(line->reach()));
+    }
 }
 
 QTEST_MAIN(tst_Explaining)
