@@ -96,26 +96,6 @@ ScaledWindow *scaled(QWidget *window)
     return qobject_cast<ScaledWindow *>(window);
 }
 
-// A finger on the touch screen.
-QPointingDevice *touchScreen()
-{
-    static QPointingDevice *device = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
-    return device;
-}
-
-void tap(QWidget *control)
-{
-    QWidget *window = control->window();
-    const QPoint at = control->mapTo(window, control->rect().center());
-    QTest::touchEvent(window, touchScreen()).press(0, at, window);
-    QTest::touchEvent(window, touchScreen()).release(0, at, window);
-}
-
-void tap(const QWidget *window, const QString &name)
-{
-    tap(control(window, name));
-}
-
 // For each pixel of `a`, a pixel of `b` within one pixel of it (one of the
 // window's pixels: more of the screen's on a screen that Qt scales) shows
 // nearly the same colour: the share of pixels for which that holds, and the

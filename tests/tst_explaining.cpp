@@ -97,6 +97,7 @@ private slots:
     void eachExerciseExplains_data();
     void eachExerciseExplains();
     void partOfTheTable();
+    void atTheBoardByTouch();
     void ticksFollowTheRange_data();
     void ticksFollowTheRange();
 };
@@ -279,6 +280,37 @@ void tst_Explaining::partOfTheTable()
     QVERIFY(window->screen()->availableGeometry().height() >= window->height());
     QCOMPARE(line->width(), window->width());
     QCOMPARE(line->geometry().bottom(), window->height() - 1);
+}
+
+// In full screen the table with its line fills the screen, and a pupil at
+// the board gets the same explanation with a finger: the picks, the
+// keypad's digits and its "Ok".
+void tst_Explaining::atTheBoardByTouch()
+{
+    Run run(explaining(20));
+    run.presentation().setFullScreen(true);
+    ExerciseWindow *window = run.open(Exercise::Somma);
+    QVERIFY(window);
+    QTRY_COMPARE(window->geometry(), window->screen()->geometry());
+    const NumberLine *line = lineOf(window);
+    QVERIFY(line->isVisible());
+    QVERIFY(window->rect().contains(line->geometry()));
+    QVERIFY(line->geometry().top() > control(window, kMenu)->geometry().bottom());
+
+    const auto [i, j] = dealUntil(window, [](int a, int b) { return a > 0 && b > 0; });
+    QVERIFY(i);
+    const int a = poolValueAt(window, i);
+    const int b = poolValueAt(window, j);
+    tap(window, poolName(i));
+    QCOMPARE(line->picture().first, a);
+    QVERIFY(poolUnlocked(window));
+    tap(window, poolName(j));
+    QCOMPARE(line->picture().second, b);
+    tap(window, u"Tasto0"_s);
+    tap(window, u"TastoOk"_s);
+    QCOMPARE(sentenceOf(window), u"Parti da %1 e sali di %2."_s.arg(explanation::signedText(a)).arg(b));
+    QVERIFY(pausesOver());
+    QCOMPARE(window->round().score().wrong, 1);
 }
 
 void tst_Explaining::ticksFollowTheRange_data()

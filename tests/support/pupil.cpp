@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
+#include <QPointingDevice>
 #include <QRegularExpression>
 
 using namespace Qt::Literals::StringLiterals;
@@ -121,6 +122,25 @@ void click(const QWidget *window, const QString &name)
 void clickPool(const QWidget *window, int k)
 {
     click(window, poolName(k));
+}
+
+QPointingDevice *touchScreen()
+{
+    static QPointingDevice *device = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+    return device;
+}
+
+void tap(QWidget *control)
+{
+    QWidget *window = control->window();
+    const QPoint at = control->mapTo(window, control->rect().center());
+    QTest::touchEvent(window, touchScreen()).press(0, at, window);
+    QTest::touchEvent(window, touchScreen()).release(0, at, window);
+}
+
+void tap(const QWidget *window, const QString &name)
+{
+    tap(control(window, name));
 }
 
 void type(const QString &keys)

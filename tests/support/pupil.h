@@ -29,6 +29,8 @@ Q_DECLARE_METATYPE(Exercise)
 using Which = std::optional<Exercise>;
 Q_DECLARE_METATYPE(Which)
 
+class QPointingDevice;
+
 namespace pupil {
 
 // The controls every exercise window has, by name.
@@ -76,6 +78,10 @@ QString spoken(const QString &text);
 void click(QWidget *widget);
 void click(const QWidget *window, const QString &name);
 void clickPool(const QWidget *window, int k);
+// A finger on the touch screen, and a tap of it on a control.
+QPointingDevice *touchScreen();
+void tap(QWidget *control);
+void tap(const QWidget *window, const QString &name);
 // Types into whichever control has the keyboard focus.
 void type(const QString &keys);
 // The control with the keyboard focus, if any, and a key pressed on it.
