@@ -5,29 +5,16 @@
 # the teacher's preset, and what the number line explains. Included by tests/CMakeLists.txt
 # and by the web build's tests (tests/web), which run them under node, each
 # through the build's CMAKE_CROSSCOMPILING_EMULATOR, as add_test() gives it.
-qt_add_executable(tst_round ${CMAKE_CURRENT_LIST_DIR}/tst_round.cpp)
-target_link_libraries(tst_round PRIVATE numeri_core Qt6::Test numeri_warnings)
-add_test(NAME tst_round COMMAND tst_round)
-set_tests_properties(tst_round PROPERTIES TIMEOUT 120)
-
-qt_add_executable(tst_pauses ${CMAKE_CURRENT_LIST_DIR}/tst_pauses.cpp)
-target_link_libraries(tst_pauses PRIVATE numeri_core Qt6::Test numeri_warnings)
-add_test(NAME tst_pauses COMMAND tst_pauses)
-set_tests_properties(tst_pauses PROPERTIES TIMEOUT 120)
-
-qt_add_executable(tst_preset ${CMAKE_CURRENT_LIST_DIR}/tst_preset.cpp)
-target_link_libraries(tst_preset PRIVATE numeri_core Qt6::Test numeri_warnings)
-add_test(NAME tst_preset COMMAND tst_preset)
-set_tests_properties(tst_preset PROPERTIES TIMEOUT 120)
-
-qt_add_executable(tst_explanation ${CMAKE_CURRENT_LIST_DIR}/tst_explanation.cpp)
-target_link_libraries(tst_explanation PRIVATE numeri_core Qt6::Test numeri_warnings)
-add_test(NAME tst_explanation COMMAND tst_explanation)
-set_tests_properties(tst_explanation PROPERTIES TIMEOUT 120)
-
-qt_add_executable(tst_read_number ${CMAKE_CURRENT_LIST_DIR}/tst_read_number.cpp)
-target_link_libraries(tst_read_number PRIVATE numeri_core Qt6::Test numeri_warnings)
-add_test(NAME tst_read_number COMMAND tst_read_number)
+function(numeri_core_test name)
+    qt_add_executable(${name} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${name}.cpp)
+    target_link_libraries(${name} PRIVATE numeri_core Qt6::Test numeri_warnings)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 120)
+endfunction()
+foreach(_nr_test tst_round tst_pauses tst_preset tst_explanation tst_read_number)
+    numeri_core_test(${_nr_test})
+endforeach()
+unset(_nr_test)
 
 # An Italian C locale, compiled into the build tree, so that the second pass
 # runs under a decimal comma in the C library too and not only in Qt (glibc's:

@@ -108,6 +108,17 @@ void Screenshots::takeBoard()
     saveWhileRight(window, Exercise::Somma, u"lavagna"_s);
 }
 
+namespace {
+// The teacher's explanations on, with numbers from -20 to +20.
+preset::Values explainingTo20()
+{
+    preset::Values values;
+    values.range = 20;
+    values.explain = true;
+    return values;
+}
+} // namespace
+
 void Screenshots::saveExplained(ExerciseWindow *window, std::pair<int, int> boxes, const QString &answer,
                                 const QString &name)
 {
@@ -134,10 +145,7 @@ void Screenshots::takeExplained()
     if (!open())
         QSKIP("NUMERI_SCREENSHOTS names no folder: run scripts/screenshots");
 
-    preset::Values values;
-    values.range = 20;
-    values.explain = true;
-    Run run(values);
+    Run run(explainingTo20());
     shared_random::seed(20270103);
     auto bothNegative = [](int a, int b) { return a < 0 && b < 0; };
 
@@ -193,10 +201,7 @@ void Screenshots::takeExplainedBoard()
     if (!open())
         QSKIP("NUMERI_SCREENSHOTS names no folder: run scripts/screenshots");
 
-    preset::Values values;
-    values.range = 20;
-    values.explain = true;
-    Run run(values);
+    Run run(explainingTo20());
     run.presentation().setFullScreen(true);
     ExerciseWindow *window = run.open(Exercise::Somma);
     QVERIFY(window);

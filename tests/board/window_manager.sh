@@ -197,19 +197,13 @@ stop_program
 start --full-screen
 expect_full "the start menu at start" "$(settled "$menu_title")"
 click_corner $((width - 33)) 33
-for ((i = 0; i < window_wait * 10; ++i)); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$app_pid" 2>/dev/null; then
+program_ended "$window_wait"
+status=$?
+if [ "$status" -eq 124 ]; then
     fail "the program still runs after \"Chiudi\""
-    stop_pid "$app_pid"
-else
-    wait "$app_pid"
-    status=$?
-    [ "$status" -eq 0 ] || fail "\"Chiudi\" ended the program with status $status"
+elif [ "$status" -ne 0 ]; then
+    fail "\"Chiudi\" ended the program with status $status"
 fi
-app_pid=
 
 [ "${program[0]}" != wine ] || wineserver -w
 [ "$failures" -eq 0 ] && echo "PASS ($manager): full screen, F11 and the corner's controls"
