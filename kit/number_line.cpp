@@ -90,6 +90,20 @@ double NumberLine::lineY() const
     return kLineY * layout::factorOf(this);
 }
 
+QRectF NumberLine::sentenceRoom() const
+{
+    const double top = kSentenceTop * layout::factorOf(this);
+    return {left(), top, right() - left(), height() - top};
+}
+
+bool NumberLine::showsTheWholeSentence() const
+{
+    const QRectF room = sentenceRoom();
+    const QRectF needs = QFontMetricsF(faceAt(kLabelPoints))
+                             .boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_picture.sentence);
+    return needs.width() <= room.width() + 0.5 && needs.height() <= room.height() + 0.5;
+}
+
 double NumberLine::xOf(double value) const
 {
     const int r = reach();
@@ -184,8 +198,6 @@ void NumberLine::paintEvent(QPaintEvent *)
     }
 
     // The sentence, across the band under the line.
-    if (!m_picture.sentence.isEmpty()) {
-        const QRectF room(left(), kSentenceTop * f, right() - left(), height() - kSentenceTop * f);
-        painter.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_picture.sentence);
-    }
+    if (!m_picture.sentence.isEmpty())
+        painter.drawText(sentenceRoom(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_picture.sentence);
 }

@@ -31,6 +31,8 @@ public:
     int tickStep() const;
     // Where `value` stands on the line, in the widget's pixels.
     double xOf(double value) const;
+    // Whether the sentence fits its room under the line, wrapped as drawn.
+    bool showsTheWholeSentence() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -40,6 +42,7 @@ private:
     double left() const;
     double right() const;
     double lineY() const;
+    QRectF sentenceRoom() const;
     QFont faceAt(double points) const;
 
     explanation::Picture m_picture;

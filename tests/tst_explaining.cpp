@@ -98,6 +98,7 @@ private slots:
     void eachExerciseExplains();
     void partOfTheTable();
     void atTheBoardByTouch();
+    void theLongestSentencesFit();
     void ticksFollowTheRange_data();
     void ticksFollowTheRange();
 };
@@ -311,6 +312,39 @@ void tst_Explaining::atTheBoardByTouch()
     QCOMPARE(sentenceOf(window), u"Parti da %1 e sali di %2."_s.arg(explanation::signedText(a)).arg(b));
     QVERIFY(pausesOver());
     QCOMPARE(window->round().score().wrong, 1);
+}
+
+// The longest sentences, two-digit numbers in the longest case of the
+// widest window and the sign sentence of the narrowest, are shown whole.
+void tst_Explaining::theLongestSentencesFit()
+{
+    Run run(explaining());
+    auto twoDigitNegatives = [](int a, int b) { return a <= -10 && b <= -10; };
+    ExerciseWindow *differenza = run.open(Exercise::Differenza);
+    QVERIFY(differenza);
+    const auto pair = dealUntil(differenza, twoDigitNegatives);
+    QVERIFY(pair.first);
+    clickPool(differenza, pair.first);
+    QVERIFY(poolUnlocked(differenza));
+    clickPool(differenza, pair.second);
+    type(u"1000"_s);
+    click(differenza, kOk);
+    QVERIFY(pausesOver());
+    click(differenza, kOk);
+    QVERIFY(sentenceOf(differenza).contains(u"arrivi a"_s));
+    QVERIFY2(lineOf(differenza)->showsTheWholeSentence(), qPrintable(sentenceOf(differenza)));
+    QVERIFY(pausesOver());
+    run.backToMenu(differenza);
+
+    ExerciseWindow *concordi = run.open(Exercise::Concordi);
+    QVERIFY(concordi);
+    const auto same = dealUntil(concordi, twoDigitNegatives);
+    QVERIFY(same.first);
+    clickPool(concordi, same.first);
+    QVERIFY(poolUnlocked(concordi));
+    clickPool(concordi, same.second);
+    click(concordi, kOk);
+    QVERIFY2(lineOf(concordi)->showsTheWholeSentence(), qPrintable(sentenceOf(concordi)));
 }
 
 void tst_Explaining::ticksFollowTheRange_data()
