@@ -56,9 +56,9 @@ void NumberLine::showPicture(const explanation::Picture &picture, int range)
 
 // The reach of the picture rounded up to a whole step, so that the line
 // ends on a tick; the step chosen for the reach itself.
-int NumberLine::reach() const
+int NumberLine::reachDrawn() const
 {
-    const int step = tickStep();
+    const int step = stepDrawn();
     const int furthest = explanation::reach(m_picture, m_range);
     return (furthest + step - 1) / step * step;
 }
@@ -68,7 +68,7 @@ QFont NumberLine::faceAt(double points) const
     return layout::toFont({layout::Face::SansSerif, points}, layout::factorOf(this));
 }
 
-int NumberLine::tickStep() const
+int NumberLine::stepDrawn() const
 {
     const int furthest = explanation::reach(m_picture, m_range);
     const QFontMetricsF metrics(faceAt(kTickPoints));
@@ -106,7 +106,7 @@ bool NumberLine::showsTheWholeSentence() const
 
 double NumberLine::xOf(double value) const
 {
-    const int r = reach();
+    const int r = reachDrawn();
     return left() + (value + r) / (2.0 * r) * (right() - left());
 }
 
@@ -120,8 +120,8 @@ void NumberLine::paintEvent(QPaintEvent *)
     // The line, its ticks and their labels; 0 a little taller.
     painter.setPen(QPen(ink, std::max(1.0, 1.5 * f)));
     painter.drawLine(QPointF(left(), lineY()), QPointF(right(), lineY()));
-    const int r = reach();
-    const int step = tickStep();
+    const int r = reachDrawn();
+    const int step = stepDrawn();
     painter.setFont(faceAt(kTickPoints));
     const QFontMetricsF tickMetrics(painter.font());
     for (int value = -(r / step) * step; value <= r; value += step) {

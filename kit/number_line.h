@@ -27,8 +27,8 @@ public:
     const explanation::Picture &picture() const { return m_picture; }
 
     // How far the line reaches either side of 0, and its tick step, as drawn now.
-    int reach() const;
-    int tickStep() const;
+    int reachDrawn() const;
+    int stepDrawn() const;
     // Where `value` stands on the line, in the widget's pixels.
     double xOf(double value) const;
     // Whether the sentence fits its room under the line, wrapped as drawn.

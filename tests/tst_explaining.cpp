@@ -370,13 +370,13 @@ void tst_Explaining::ticksFollowTheRange()
     for (int zoom : {100, 125}) {
         run.presentation().setZoom(zoom);
         QTRY_COMPARE(window->zoomShown(), zoom);
-        QCOMPARE(line->tickStep(), step);
-        QCOMPARE(line->reach() % step, 0);
-        QVERIFY(line->reach() >= range && line->reach() < range + step);
+        QCOMPARE(line->stepDrawn(), step);
+        QCOMPARE(line->reachDrawn() % step, 0);
+        QVERIFY(line->reachDrawn() >= range && line->reachDrawn() < range + step);
         const QFontMetricsF metrics(layout::toFont({layout::Face::SansSerif, 6.75}, zoom / 100.0));
-        const double widest = metrics.horizontalAdvance(explanation::signedText(-line->reach()));
+        const double widest = metrics.horizontalAdvance(explanation::signedText(-line->reachDrawn()));
         QVERIFY(line->xOf(step) - line->xOf(0) > widest);
-        QCOMPARE(line->xOf(-line->reach()), line->width() - line->xOf(line->reach()));
+        QCOMPARE(line->xOf(-line->reachDrawn()), line->width() - line->xOf(line->reachDrawn()));
     }
 }
 
