@@ -3,6 +3,7 @@
 
 #include "core/deal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -23,6 +24,33 @@ Numbers deal(const Draws &draws, Range range)
                                                                     : std::floor(widest * r) + 1.0);
         const float signChoice = static_cast<float>(std::floor(2.0 * s) + 1.0);
         numbers[k] = signChoice == 2 ? -magnitude : magnitude;
+    }
+    return numbers;
+}
+
+Numbers dealExactQuotients(const Draws &draws, const PairDraws &more, Range range)
+{
+    Numbers numbers = deal(draws, range);
+    // The six boxes, drawn one after the other among those left.
+    std::array<std::size_t, kSize> boxes{};
+    for (std::size_t k = 0; k < boxes.size(); ++k)
+        boxes[k] = k;
+    for (std::size_t k = 0; k < 2 * kPairs; ++k) {
+        const auto left = double(kSize - k);
+        const std::size_t chosen = k + std::min(std::size_t(std::floor(more[k] * left)), kSize - k - 1);
+        std::swap(boxes[k], boxes[chosen]);
+    }
+    const int largestDivisor = std::min(10, range.range);
+    for (std::size_t p = 0; p < kPairs; ++p) {
+        const double *pair = &more[2 * kPairs + 4 * p];
+        const int divisor = 2 + std::min(int(std::floor(pair[0] * (largestDivisor - 1))), largestDivisor - 2);
+        const int least = range.zero ? 0 : 1;
+        const int most = range.range / divisor;
+        const int quotient = least + std::min(int(std::floor(pair[2] * (most - least + 1))), most - least);
+        const int divisorSign = pair[1] < 0.5 ? 1 : -1;
+        const int quotientSign = pair[3] < 0.5 ? 1 : -1;
+        numbers[boxes[2 * p]] = divisorSign * divisor * quotientSign * quotient;
+        numbers[boxes[2 * p + 1]] = divisorSign * divisor;
     }
     return numbers;
 }

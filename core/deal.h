@@ -34,6 +34,17 @@ struct Range {
 // a positive number, from one half up a negative one; 0 has no sign.
 Numbers deal(const Draws &draws, Range range = {});
 
+// Quoziente's row: a row dealt as above, with three disjoint pairs of
+// boxes then given a dividend and a divisor that divide exactly (a divisor
+// from 2 to 10, never more than the range; a quotient from 1, or 0 where
+// the range allows 0, such that the dividend stays within the range).
+// `more` places the pairs (six draws: the dividend's box, the divisor's,
+// for each pair in turn, among the boxes not yet taken) and gives each its
+// divisor's magnitude and sign and its quotient's magnitude and sign.
+constexpr int kPairs = 3;
+using PairDraws = std::array<double, 2 * kPairs + 4 * kPairs>;
+Numbers dealExactQuotients(const Draws &draws, const PairDraws &more, Range range = {});
+
 // How a pool number is shown, in the pool and in the schema: the sign, a
 // blank and the digits, "+ 7", "- 45"; 0 as "0", without a sign.
 QString text(int number);

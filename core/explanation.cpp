@@ -36,6 +36,18 @@ enum class Sentence {
     SumInFull,
     Opposite,
     DifferenceInFull,
+    ProductSameSigns,
+    ProductOtherSigns,
+    QuotientSameSigns,
+    QuotientOtherSigns,
+    Multiply,
+    Divide,
+    ProductInFull,
+    QuotientInFull,
+    ProductWithZero,
+    QuotientOfZero,
+    NotWhole,
+    ByZero,
 };
 
 struct Template {
@@ -60,6 +72,18 @@ constexpr std::array kTemplates{
     Template{Sentence::SumInFull, u"({a}) + ({b}) = {r}."},
     Template{Sentence::Opposite, u"Sottrarre è sommare l'opposto: {a} − ({b}) = {a} + ({o})."},
     Template{Sentence::DifferenceInFull, u"{a} − ({b}) = {r}."},
+    Template{Sentence::ProductSameSigns, u"Segni uguali: il prodotto è positivo."},
+    Template{Sentence::ProductOtherSigns, u"Segni diversi: il prodotto è negativo."},
+    Template{Sentence::QuotientSameSigns, u"Segni uguali: il quoziente è positivo."},
+    Template{Sentence::QuotientOtherSigns, u"Segni diversi: il quoziente è negativo."},
+    Template{Sentence::Multiply, u"Poi moltiplica {A} per {B}."},
+    Template{Sentence::Divide, u"Poi dividi {A} per {B}."},
+    Template{Sentence::ProductInFull, u"{A} × {B} = {R}, quindi ({a}) × ({b}) = {r}."},
+    Template{Sentence::QuotientInFull, u"{A} : {B} = {R}, quindi ({a}) : ({b}) = {r}."},
+    Template{Sentence::ProductWithZero, u"Se un fattore è 0, il prodotto è 0: ({a}) × ({b}) = 0."},
+    Template{Sentence::QuotientOfZero, u"0 diviso un numero qualsiasi dà 0: (0) : ({b}) = 0."},
+    Template{Sentence::NotWhole, u"{a} : {b} non dà un numero intero."},
+    Template{Sentence::ByZero, u"Non si può dividere per 0: {a} : 0 non dà nessun numero."},
 };
 
 QString templateOf(Sentence sentence)
@@ -89,6 +113,9 @@ QString say(Sentence sentence, const Fill &fill)
     text.replace(u"{r}"_s, signedText(fill.r));
     text.replace(u"{o}"_s, signedText(fill.o));
     text.replace(u"{n}"_s, QString::number(std::abs(fill.o)));
+    text.replace(u"{A}"_s, QString::number(std::abs(fill.a)));
+    text.replace(u"{B}"_s, QString::number(std::abs(fill.b)));
+    text.replace(u"{R}"_s, QString::number(std::abs(fill.r)));
     return text;
 }
 
@@ -155,6 +182,45 @@ Picture ofMoves(bool difference, int first, int second, const Outcome &outcome)
     return picture;
 }
 
+// The product's and the quotient's: the sign rule first, its case marked on
+// the line; a first wrong try gets the rule and what is left to work out,
+// a later one the operation in full, a right answer the operation alone.
+// Where there is no whole quotient, or 0 decides, the sentence says that.
+Picture ofSigns(bool quotient, int first, int second, const Outcome &outcome)
+{
+    Picture picture = ofPicks(first, second);
+    const Fill plain{.a = first, .b = second, .r = 0, .o = 0, .m = {}};
+    if (quotient && second == 0) {
+        picture.sentence = say(Sentence::ByZero, plain);
+        return picture;
+    }
+    if (quotient && first % second != 0) {
+        picture.sentence = say(Sentence::NotWhole, plain);
+        return picture;
+    }
+    const int result = quotient ? first / second : first * second;
+    const Fill fill{.a = first, .b = second, .r = result, .o = 0, .m = {}};
+    if (outcome.right || outcome.attempt > 1)
+        picture.landing = result;
+    if (first == 0 || second == 0) {
+        picture.sentence = say(quotient ? Sentence::QuotientOfZero : Sentence::ProductWithZero, fill);
+        return picture;
+    }
+    const bool same = (first < 0) == (second < 0);
+    picture.signRule = SignRule{quotient ? u':' : QChar(0x00D7), first < 0, second < 0};
+    if (outcome.right) {
+        picture.sentence = u"(%1) %2 (%3) = %4."_s.arg(signedText(first), picture.signRule->operation, signedText(second),
+                                                       signedText(result));
+        return picture;
+    }
+    const Sentence rule = quotient ? (same ? Sentence::QuotientSameSigns : Sentence::QuotientOtherSigns)
+                                   : (same ? Sentence::ProductSameSigns : Sentence::ProductOtherSigns);
+    const Sentence rest = outcome.attempt <= 1 ? (quotient ? Sentence::Divide : Sentence::Multiply)
+                                               : (quotient ? Sentence::QuotientInFull : Sentence::ProductInFull);
+    picture.sentence = say(rule, fill) + u' ' + say(rest, fill);
+    return picture;
+}
+
 } // namespace
 
 QString signedText(int number)
@@ -190,6 +256,10 @@ Picture ofAnswer(const rules::Rule &rule, int first, int second, const Outcome &
         return ofMoves(false, first, second, outcome);
     case rules::Exercise::Differenza:
         return ofMoves(true, first, second, outcome);
+    case rules::Exercise::Prodotto:
+        return ofSigns(false, first, second, outcome);
+    case rules::Exercise::Quoziente:
+        return ofSigns(true, first, second, outcome);
     }
     return ofPicks(first, second);
 }

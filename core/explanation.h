@@ -27,11 +27,22 @@ struct Arrow {
     friend bool operator==(const Arrow &, const Arrow &) = default;
 };
 
+// The sign rule of a product or a quotient, with the pair's case: the line
+// shows its four cases, that one marked.
+struct SignRule {
+    QChar operation;         // "×" or ":"
+    bool firstNegative = false;
+    bool secondNegative = false;
+
+    friend bool operator==(const SignRule &, const SignRule &) = default;
+};
+
 struct Picture {
     std::optional<int> first;    // marked "1°"
     std::optional<int> second;   // marked "2°"
     std::vector<Arrow> arrows;   // the first from 0, each next from where the last ended
     std::optional<int> landing;  // where they end, marked and written
+    std::optional<SignRule> signRule;
     // The sentence of method, every number with its sign ("−7", "+12",
     // "0"); empty while there is nothing to explain.
     QString sentence;

@@ -69,5 +69,7 @@ std::optional<Outcome> Round::judge(const rules::Rule &rule, const rules::Answer
     else
         m_score.recordWrong();
     m_attempts = static_cast<std::int16_t>(std::min(m_attempts + 1, 1000));
-    return Outcome{right, !right && rule.wrongPair == rules::WrongPair::Kept, m_attempts};
+    const bool kept = !right && rule.wrongPair == rules::WrongPair::Kept
+        && (!rule.keepsPair || rule.keepsPair(*m_first, *m_second));
+    return Outcome{right, kept, m_attempts};
 }

@@ -59,6 +59,21 @@ bool differenceIsRight(int first, int second, std::optional<double> answer)
     return answer && double(first) - double(second) == *answer;
 }
 
+bool productIsRight(int first, int second, std::optional<double> answer)
+{
+    return answer && double(first) * double(second) == *answer;
+}
+
+bool dividesExactly(int dividend, int divisor)
+{
+    return divisor != 0 && dividend % divisor == 0;
+}
+
+bool quotientIsRight(int dividend, int divisor, std::optional<double> answer)
+{
+    return answer && dividesExactly(dividend, divisor) && double(dividend / divisor) == *answer;
+}
+
 const Rule kConcordi{[](int first, int second, const Answer &) { return sameSign(first, second); },
                      WrongPair::Returned, false, Exercise::Concordi};
 const Rule kDiscordi{[](int first, int second, const Answer &) { return differentSign(first, second); },
@@ -75,5 +90,13 @@ const Rule kDifferenza{[](int first, int second, const Answer &answer) {
                            return differenceIsRight(first, second, typedNumber(answer.typed));
                        },
                        WrongPair::Kept, true, Exercise::Differenza};
+const Rule kProdotto{[](int first, int second, const Answer &answer) {
+                         return productIsRight(first, second, typedNumber(answer.typed));
+                     },
+                     WrongPair::Kept, true, Exercise::Prodotto, nullptr, 10};
+const Rule kQuoziente{[](int first, int second, const Answer &answer) {
+                          return quotientIsRight(first, second, typedNumber(answer.typed));
+                      },
+                      WrongPair::Kept, true, Exercise::Quoziente, dividesExactly, 99, Deal::ExactQuotients};
 
 } // namespace rules

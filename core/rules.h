@@ -37,13 +37,22 @@ std::optional<double> typedNumber(QStringView typed);
 // A box left blank is never right, not even for "+ 12" and "- 12".
 bool sumIsRight(int first, int second, std::optional<double> answer);
 bool differenceIsRight(int first, int second, std::optional<double> answer);
+bool productIsRight(int first, int second, std::optional<double> answer);
+// Whether the quotient of dividend and divisor is a whole number: never
+// for a divisor 0.
+bool dividesExactly(int dividend, int divisor);
+bool quotientIsRight(int dividend, int divisor, std::optional<double> answer);
 
 // What a wrong answer does with the pair: back into the pool boxes it came
 // from, or kept in the schema for the pupil to correct the answer.
 enum class WrongPair { Returned, Kept };
 
 // Which exercise a rule is, for what "Ok" explains of it.
-enum class Exercise { Concordi, Discordi, Confronto, Somma, Differenza };
+enum class Exercise { Concordi, Discordi, Confronto, Somma, Differenza, Prodotto, Quoziente };
+
+// How a rule's row is dealt: each number on its own, or with three
+// disjoint pairs that divide exactly.
+enum class Deal { EachOnItsOwn, ExactQuotients };
 
 // An exercise's rule.
 struct Rule {
@@ -53,6 +62,14 @@ struct Rule {
     // where the rule is about signs, since 0 has none.
     bool takesZero = true;
     Exercise exercise = Exercise::Concordi;
+    // Where a wrong pair is kept, whether this one is: a pair whose
+    // quotient is not whole has no right answer to correct, and goes back.
+    // Every pair where this is not given.
+    bool (*keepsPair)(int first, int second) = nullptr;
+    // The largest magnitude dealt, where the rule asks for less than the
+    // preset's range: Prodotto's factors stop at 10.
+    int largest = 99;
+    Deal deal = Deal::EachOnItsOwn;
 };
 
 extern const Rule kConcordi;
@@ -60,5 +77,7 @@ extern const Rule kDiscordi;
 extern const Rule kConfronto;
 extern const Rule kSomma;
 extern const Rule kDifferenza;
+extern const Rule kProdotto;
+extern const Rule kQuoziente;
 
 } // namespace rules

@@ -139,6 +139,41 @@ void tst_Explanation::afterOk_data()
         << u"Sottrarre è sommare l'opposto: +3 − (0) = +3 + (0). Parti da +3 e resta lì: con 0 non ti sposti."_s
         << u"0>3"_s << QString();
 
+    const rules::Rule *prodotto = &rules::kProdotto;
+    const rules::Rule *quoziente = &rules::kQuoziente;
+    QTest::newRow("prodotto, right") << prodotto << -6 << 4 << u"-24"_s << u"(-6) × (+4) = -24."_s << QString()
+                                     << u"-24"_s;
+    QTest::newRow("prodotto, first wrong try: the sign rule, the rest to work out")
+        << prodotto << -6 << -4 << u"-24"_s << u"Segni uguali: il prodotto è positivo. Poi moltiplica 6 per 4."_s
+        << QString() << QString();
+    QTest::newRow("prodotto, first wrong try, other signs")
+        << prodotto << 6 << -4 << u"24"_s << u"Segni diversi: il prodotto è negativo. Poi moltiplica 6 per 4."_s
+        << QString() << QString();
+    QTest::newRow("prodotto, second wrong try: in full")
+        << prodotto << -6 << 4 << u"24,-10"_s
+        << u"Segni diversi: il prodotto è negativo. 6 × 4 = 24, quindi (-6) × (+4) = -24."_s << QString()
+        << u"-24"_s;
+    QTest::newRow("prodotto, a factor 0") << prodotto << 0 << -7 << u"-7"_s
+                                          << u"Se un fattore è 0, il prodotto è 0: (0) × (-7) = 0."_s << QString()
+                                          << QString();
+    QTest::newRow("quoziente, right") << quoziente << -24 << 4 << u"-6"_s << u"(-24) : (+4) = -6."_s << QString()
+                                      << u"-6"_s;
+    QTest::newRow("quoziente, first wrong try")
+        << quoziente << -24 << -4 << u"-6"_s << u"Segni uguali: il quoziente è positivo. Poi dividi 24 per 4."_s
+        << QString() << QString();
+    QTest::newRow("quoziente, second wrong try")
+        << quoziente << 24 << -4 << u"6,4"_s
+        << u"Segni diversi: il quoziente è negativo. 24 : 4 = 6, quindi (+24) : (-4) = -6."_s << QString()
+        << u"-6"_s;
+    QTest::newRow("quoziente, not whole: the teacher's first try")
+        << quoziente << -35 << 4 << u"-8"_s << u"-35 : +4 non dà un numero intero."_s << QString() << QString();
+    QTest::newRow("quoziente, a divisor 0") << quoziente << 5 << 0 << u"0"_s
+                                            << u"Non si può dividere per 0: +5 : 0 non dà nessun numero."_s
+                                            << QString() << QString();
+    QTest::newRow("quoziente, 0 divided") << quoziente << 0 << -3 << u"3"_s
+                                          << u"0 diviso un numero qualsiasi dà 0: (0) : (-3) = 0."_s << QString()
+                                          << QString();
+
     const rules::Rule *confronto = &rules::kConfronto;
     QTest::newRow("confronto, right") << confronto << -3 << -8 << u">"_s
                                       << u"Sulla retta -3 sta a destra di -8, quindi -3 > -8."_s << QString()
@@ -204,6 +239,14 @@ void tst_Explanation::afterOk()
     QCOMPARE(picture.second, second);
     QCOMPARE(arrowsText(picture.arrows), arrows);
     QCOMPARE(picture.landing ? QString::number(*picture.landing) : QString(), landing);
+    // A product's and a quotient's sign rule: the pair's case, where signs decide.
+    const bool signsDecide = (rule == &rules::kProdotto || rule == &rules::kQuoziente) && first != 0 && second != 0
+        && (rule == &rules::kProdotto || first % second == 0);
+    QCOMPARE(picture.signRule.has_value(), signsDecide);
+    if (signsDecide) {
+        QCOMPARE(picture.signRule->firstNegative, first < 0);
+        QCOMPARE(picture.signRule->secondNegative, second < 0);
+    }
     // Every number carries its sign, and the minus is the one speech reads.
     QVERIFY(!picture.sentence.contains(u'-'));
 }

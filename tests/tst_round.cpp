@@ -9,8 +9,12 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 using rules::Answer;
@@ -85,6 +89,10 @@ private slots:
     void keptPairGoesBackWithTheNextPick();
     void aNewRowKeepsTheSchemaAndWins();
     void judgesOnlyAWholePairOnce();
+    void aQuotientPairStaysOnlyIfItDivides_data();
+    void aQuotientPairStaysOnlyIfItDivides();
+    void exactQuotientsInEveryRow_data();
+    void exactQuotientsInEveryRow();
     void everyNumberAccountedFor();
     void wrongCountStopsAtItsLimit();
     void rightCountGoesPast16And32Bits();
@@ -152,6 +160,34 @@ void tst_Round::rules_data()
     row("differenza: 0 minus + 4", rules::kDifferenza, 0, 4, typed(u"-4"_s), true);
     row("differenza: - 4 minus 0", rules::kDifferenza, -4, 0, typed(u"-4"_s), true);
     row("differenza: 0 minus - 4 is not -4", rules::kDifferenza, 0, -4, typed(u"-4"_s), false);
+
+    row("prodotto: + 6 × + 4", rules::kProdotto, 6, 4, typed(u"24"_s), true);
+    row("prodotto: - 6 × - 4", rules::kProdotto, -6, -4, typed(u"24"_s), true);
+    row("prodotto: + 6 × - 4", rules::kProdotto, 6, -4, typed(u"-24"_s), true);
+    row("prodotto: - 6 × + 4", rules::kProdotto, -6, 4, typed(u"-24"_s), true);
+    row("prodotto: - 6 × - 4 is not -24, minus times minus", rules::kProdotto, -6, -4, typed(u"-24"_s), false);
+    row("prodotto: - 6 × + 4 is not 24", rules::kProdotto, -6, 4, typed(u"24"_s), false);
+    row("prodotto: - 6 × + 4 is not -10, a sum's", rules::kProdotto, -6, 4, typed(u"-2"_s), false);
+    row("prodotto: 0 × - 7", rules::kProdotto, 0, -7, typed(u"0"_s), true);
+    row("prodotto: - 7 × 0, left blank", rules::kProdotto, -7, 0, typed(QString()), false);
+    row("prodotto: the largest factors, - 10 × - 10", rules::kProdotto, -10, -10, typed(u"100"_s), true);
+    row("prodotto: the largest of the range, - 99 × + 99", rules::kProdotto, -99, 99, typed(u"-9801"_s), true);
+    row("prodotto: 24,0 reads 24", rules::kProdotto, 6, 4, typed(u"24,0"_s), true);
+
+    row("quoziente: + 24 : + 4", rules::kQuoziente, 24, 4, typed(u"6"_s), true);
+    row("quoziente: - 24 : - 4", rules::kQuoziente, -24, -4, typed(u"6"_s), true);
+    row("quoziente: + 24 : - 4", rules::kQuoziente, 24, -4, typed(u"-6"_s), true);
+    row("quoziente: - 24 : + 4", rules::kQuoziente, -24, 4, typed(u"-6"_s), true);
+    row("quoziente: - 24 : - 4 is not -6", rules::kQuoziente, -24, -4, typed(u"-6"_s), false);
+    row("quoziente: the order decides, + 4 : - 24", rules::kQuoziente, 4, -24, typed(u"-6"_s), false);
+    row("quoziente: - 35 : + 4 is not whole", rules::kQuoziente, -35, 4, typed(u"-8"_s), false);
+    row("quoziente: - 35 : + 4 is not whole, -8.75 neither", rules::kQuoziente, -35, 4, typed(u"-8.75"_s), false);
+    row("quoziente: 0 : - 7", rules::kQuoziente, 0, -7, typed(u"0"_s), true);
+    row("quoziente: - 7 : 0, never", rules::kQuoziente, -7, 0, typed(u"0"_s), false);
+    row("quoziente: 0 : 0, never", rules::kQuoziente, 0, 0, typed(u"0"_s), false);
+    row("quoziente: the largest of the range, - 99 : + 1", rules::kQuoziente, -99, 1, typed(u"-99"_s), true);
+    row("quoziente: - 99 : - 99", rules::kQuoziente, -99, -99, typed(u"1"_s), true);
+    row("quoziente: + 98 : - 2", rules::kQuoziente, 98, -2, typed(u"-49"_s), true);
 }
 
 // Each rule judges a whole pair exactly: signs, order, symbols, and a typed
@@ -238,6 +274,11 @@ void tst_Round::afterAnAnswer_data()
     QTest::newRow("somma, right") << &rules::kSomma << Outcome{true, false} << 3;
     QTest::newRow("somma, wrong: kept") << &rules::kSomma << Outcome{false, true} << 3;
     QTest::newRow("differenza, wrong: kept") << &rules::kDifferenza << Outcome{false, true} << 2;
+    QTest::newRow("prodotto, right") << &rules::kProdotto << Outcome{true, false} << 2;
+    QTest::newRow("prodotto, wrong: kept") << &rules::kProdotto << Outcome{false, true} << 3;
+    // + 1 : + 3 and + 1 : - 2 give no whole number: back to the pool.
+    QTest::newRow("quoziente, not whole: returned") << &rules::kQuoziente << Outcome{false, false} << 3;
+    QTest::newRow("quoziente, not whole, whatever typed: returned") << &rules::kQuoziente << Outcome{false, false} << 2;
 }
 
 // What each outcome asks of the pair, as the window carries it out: a right
@@ -259,6 +300,10 @@ void tst_Round::afterAnAnswer()
         answer.typed = QString::number(a + b + (right ? 0 : 1));
     if (rule == &rules::kDifferenza)
         answer.typed = QString::number(a - b + (right ? 0 : 1));
+    if (rule == &rules::kProdotto)
+        answer.typed = QString::number(a * b + (right ? 0 : 1));
+    if (rule == &rules::kQuoziente)
+        answer.typed = QString::number(a / b + (right ? 0 : 1));
 
     QCOMPARE(round.judge(*rule, answer), outcome);
     if (outcome.right)
@@ -328,6 +373,98 @@ void tst_Round::aNewRowKeepsTheSchemaAndWins()
     QVERIFY(kept.judge(rules::kDiscordi));
     kept.returnPicks();
     QCOMPARE(boxes(kept), QList<int>(second.begin(), second.end()));
+}
+
+void tst_Round::aQuotientPairStaysOnlyIfItDivides_data()
+{
+    QTest::addColumn<int>("dividend");
+    QTest::addColumn<int>("divisor");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("whole, typed wrong: kept for correction") << -24 << 4 << u"6"_s << true;
+    QTest::newRow("whole, left blank: kept") << -24 << 4 << QString() << true;
+    QTest::newRow("0 : n, typed wrong: kept") << 0 << -3 << u"3"_s << true;
+    QTest::newRow("not whole: back to the pool") << -35 << 4 << u"-8"_s << false;
+    QTest::newRow("a divisor 0: back to the pool") << 5 << 0 << u"0"_s << false;
+}
+
+// A wrong quotient is corrected where there is a whole one to type; a pair
+// with none goes back to the pool, as a wrong pair does in Concordi.
+void tst_Round::aQuotientPairStaysOnlyIfItDivides()
+{
+    QFETCH(int, dividend);
+    QFETCH(int, divisor);
+    QFETCH(QString, typed);
+    QFETCH(bool, kept);
+    pool::Numbers numbers = row();
+    numbers[0] = dividend;
+    numbers[1] = divisor;
+    Round round = withPair(numbers, 1, 2);
+    QCOMPARE(round.judge(rules::kQuoziente, ::typed(typed)), (Outcome{false, kept}));
+}
+
+void tst_Round::exactQuotientsInEveryRow_data()
+{
+    QTest::addColumn<int>("range");
+    QTest::addColumn<bool>("zero");
+    for (int range : {5, 10, 20, 99}) {
+        QTest::addRow("range %d", range) << range << false;
+        QTest::addRow("range %d, with 0", range) << range << true;
+    }
+}
+
+// Every Quoziente row has three disjoint pairs of boxes that divide
+// exactly, within the range, none with a divisor 0; and the rest of the row
+// is dealt as any other.
+void tst_Round::exactQuotientsInEveryRow()
+{
+    QFETCH(int, range);
+    QFETCH(bool, zero);
+    std::mt19937 generator(20270103u + unsigned(range));
+    std::uniform_real_distribution<double> draw(0.0, 1.0);
+    bool zeroDealt = false;
+    for (int d = 0; d < 10000; ++d) {
+        pool::Draws draws{};
+        pool::PairDraws more{};
+        for (double &r : draws)
+            r = draw(generator);
+        for (double &r : more)
+            r = draw(generator);
+        const pool::Numbers numbers = pool::dealExactQuotients(draws, more, {range, zero});
+        for (int n : numbers) {
+            QVERIFY2(std::abs(n) <= range, qPrintable(QString::number(n)));
+            QVERIFY(zero || n != 0);
+            zeroDealt = zeroDealt || n == 0;
+        }
+        // Three disjoint exact pairs, found the long way: every pair of
+        // boxes tried, and a matching of three sought among them.
+        std::vector<std::pair<int, int>> exact;
+        for (int i = 0; i < pool::kSize; ++i) {
+            for (int j = 0; j < pool::kSize; ++j) {
+                if (i != j && rules::dividesExactly(numbers[std::size_t(i)], numbers[std::size_t(j)]))
+                    exact.emplace_back(i, j);
+            }
+        }
+        bool found = false;
+        for (std::size_t x = 0; x < exact.size() && !found; ++x) {
+            for (std::size_t y = x + 1; y < exact.size() && !found; ++y) {
+                for (std::size_t z = y + 1; z < exact.size() && !found; ++z) {
+                    const std::array<int, 6> used{exact[x].first, exact[x].second, exact[y].first,
+                                                  exact[y].second, exact[z].first, exact[z].second};
+                    std::array<int, 6> sorted = used;
+                    std::sort(sorted.begin(), sorted.end());
+                    found = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+                }
+            }
+        }
+        QVERIFY2(found, qPrintable(QString::fromStdString([&numbers] {
+                     std::string dealt;
+                     for (int n : numbers)
+                         dealt += std::to_string(n) + ' ';
+                     return dealt;
+                 }())));
+    }
+    QCOMPARE(zeroDealt, zero);
 }
 
 // No whole pair, no judgement and no count; each "Ok" on a pair counts once.
