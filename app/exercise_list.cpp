@@ -7,6 +7,8 @@
 #include "exercises/confronto.h"
 #include "exercises/differenza.h"
 #include "exercises/discordi.h"
+#include "exercises/prodotto.h"
+#include "exercises/quoziente.h"
 #include "exercises/somma.h"
 
 #include "core/preset_values.h"
@@ -27,6 +29,8 @@ constexpr ExerciseEntry kExercises[] = {
     {Exercise::Confronto, u"Confronto", 0x0000FF00, &make<Confronto>},
     {Exercise::Somma, u"Somma", 0x0000FFFF, &make<Somma>},
     {Exercise::Differenza, u"Differenza", 0x00FFFF00, &make<Differenza>},
+    {Exercise::Prodotto, u"Prodotto", 0x00FF80FF, &make<Prodotto>},
+    {Exercise::Quoziente, u"Quoziente", 0x000080FF, &make<Quoziente>},
 };
 
 // Each row sits at the index of its exercise.

@@ -18,7 +18,7 @@ namespace pausing {
 class Pauses;
 }
 
-enum class Exercise { Concordi, Discordi, Confronto, Somma, Differenza };
+enum class Exercise { Concordi, Discordi, Confronto, Somma, Differenza, Prodotto, Quoziente };
 
 struct ExerciseEntry {
     Exercise exercise;

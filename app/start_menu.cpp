@@ -41,9 +41,27 @@ QLabel *makeLabel(layout::Sheet &sheet, QWidget *parent, const MenuLabel &row, c
     return controls::label(sheet, parent, row.name, text, row.where, row.font, row.alignment, row.wrap);
 }
 
+// Today's five rows, and Prodotto and Quoziente under them when the school
+// offers either: the menu grows by their rows.
+constexpr std::size_t kTodaysRows = 5;
+std::size_t rowsFor(const preset::Values &preset)
+{
+    const std::size_t all = exerciseList().size();
+    for (std::size_t k = kTodaysRows; k < all; ++k) {
+        if (preset.offers(k))
+            return all;
+    }
+    return kTodaysRows;
+}
+
+layout::Size clientAreaFor(const preset::Values &preset)
+{
+    return {kClientArea.width, kClientArea.height + kButtonStep * int(rowsFor(preset) - kTodaysRows)};
+}
+
 } // namespace
 
-StartMenu::StartMenu(const preset::Values &preset, QWidget *parent) : ScaledWindow(kClientArea, parent)
+StartMenu::StartMenu(const preset::Values &preset, QWidget *parent) : ScaledWindow(clientAreaFor(preset), parent)
 {
     setObjectName(u"iniziorel"_s);
     setWindowTitle(u"Numeri Relativi"_s);
@@ -52,11 +70,13 @@ StartMenu::StartMenu(const preset::Values &preset, QWidget *parent) : ScaledWind
     QPalette red = title->palette();
     red.setColor(QPalette::WindowText, layout::bgr(kTitleColour));
     title->setPalette(red);
-    makeLabel(sheet(), this, kCredit, u"Versione "_s + QString::fromLatin1(facts::kShortVersion));
+    MenuLabel credit = kCredit;
+    credit.where.at.y += clientAreaFor(preset).height - kClientArea.height;
+    makeLabel(sheet(), this, credit, u"Versione "_s + QString::fromLatin1(facts::kShortVersion));
 
     // Command1 to Command5, down the column.
     std::vector<FlatButton *> buttons;
-    for (const ExerciseEntry &entry : exerciseList()) {
+    for (const ExerciseEntry &entry : exerciseList().first(rowsFor(preset))) {
         const int row = static_cast<int>(buttons.size());
         const QString caption = QString::fromUtf16(entry.caption);
         const layout::Rect where{{kFirstButton.x, kFirstButton.y + kButtonStep * row}, kButton};

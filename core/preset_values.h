@@ -42,8 +42,8 @@ constexpr std::optional<Key> keyNamed(std::string_view name)
 // their buttons in small letters. Those offered unless a preset says
 // otherwise are today's menu; "all" offers every one, those added later
 // included.
-inline constexpr std::array<std::string_view, 5> kExercises{"concordi", "discordi", "confronto", "somma",
-                                                            "differenza"};
+inline constexpr std::array<std::string_view, 7> kExercises{"concordi", "discordi", "confronto", "somma",
+                                                            "differenza", "prodotto", "quoziente"};
 using ExerciseSet = std::uint32_t;  // bit k: kExercises[k]
 inline constexpr ExerciseSet kEveryExercise = (ExerciseSet(1) << kExercises.size()) - 1;
 inline constexpr ExerciseSet kTodaysMenu = 0b11111;

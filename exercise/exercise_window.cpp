@@ -83,7 +83,8 @@ void showNumber(TextBox *box, std::optional<int> number)
 } // namespace
 ExerciseWindow::ExerciseWindow(const ExerciseLayout &l, const rules::Rule &rule, pausing::Pauses &pauses,
                                QWidget *parent)
-    : ScaledWindow(l.clientArea, parent), m_rule(rule), m_steps(pauses)
+    : ScaledWindow(l.clientArea, parent), m_rule(rule), m_range{std::min(pool::Range{}.range, rule.largest), false},
+      m_steps(pauses)
 {
     setObjectName(QString::fromUtf16(l.name));
     setWindowTitle(QString::fromUtf16(l.caption));
@@ -213,7 +214,14 @@ void ExerciseWindow::dealRow()
     pool::Draws draws{};
     for (double &draw : draws)
         draw = shared_random::next();
-    m_round.deal(pool::deal(draws, m_range));
+    if (m_rule.deal == rules::Deal::ExactQuotients) {
+        pool::PairDraws pairs{};
+        for (double &draw : pairs)
+            draw = shared_random::next();
+        m_round.deal(pool::dealExactQuotients(draws, pairs, m_range));
+    } else {
+        m_round.deal(pool::deal(draws, m_range));
+    }
     showPool();
 }
 

@@ -14,6 +14,7 @@
 #include "core/round.h"
 #include "kit/layout.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 
@@ -53,7 +54,8 @@ public:
     const Round &round() const { return m_round; }
 
     // How far the window deals, from its next row on: the teacher's preset.
-    void setRange(pool::Range range) { m_range = range; }
+    // No further than the rule deals: Prodotto's factors stop at 10.
+    void setRange(pool::Range range) { m_range = {std::min(range.range, m_rule.largest), range.zero}; }
     // Whether its rule lets 0 be dealt, where the preset allows it.
     bool dealsZero() const { return m_rule.takesZero; }
     // Explains every answer on a number line under the table, the picks
