@@ -79,7 +79,7 @@ void Screenshots::take()
 
     Run run;
     save(run.menu(), u"menu"_s);
-    for (Exercise exercise : allExercises()) {
+    for (Exercise exercise : todaysExercises()) {
         ExerciseWindow *window = run.open(exercise);
         QVERIFY(window);
         shared_random::seed(20260917);

@@ -143,7 +143,7 @@ QMap<QString, QImage> pictures(Run &run)
     QWidget *menu = run.menu();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     taken[u"menu"_s] = menu->grab().toImage();
-    for (Exercise e : allExercises()) {
+    for (Exercise e : todaysExercises()) {
         ExerciseWindow *window = run.open(e);
         if (!window)
             return {};
@@ -338,7 +338,7 @@ void tst_Board::oneZoomForAllWindows()
     zoomKey(menu, Qt::Key_Plus);
     zoomKey(menu, Qt::Key_Plus);
     QCOMPARE(run.presentation().zoom(), 150);
-    for (Exercise e : allExercises()) {
+    for (Exercise e : todaysExercises()) {
         ExerciseWindow *window = run.open(e);
         QVERIFY(window);
         QCOMPARE(window->zoomShown(), largestFitting(clientTwips(e), 150));
@@ -352,7 +352,7 @@ void tst_Board::oneZoomForAllWindows()
 void tst_Board::zoomChangesNothingElse_data()
 {
     QTest::addColumn<Exercise>("exercise");
-    for (Exercise e : allExercises())
+    for (Exercise e : todaysExercises())
         QTest::newRow(qPrintable(nameOf(e))) << e;
 }
 
@@ -622,7 +622,7 @@ void tst_Board::wayOutByTouch()
 void tst_Board::taps_data()
 {
     QTest::addColumn<Exercise>("exercise");
-    for (Exercise e : allExercises())
+    for (Exercise e : todaysExercises())
         QTest::newRow(qPrintable(nameOf(e))) << e;
 }
 

@@ -229,7 +229,7 @@ void tst_ByEar::theFocusGoesWhereTheNextStepIs()
 void tst_ByEar::aMousePupilMeetsNoFocusMove_data()
 {
     QTest::addColumn<Exercise>("exercise");
-    for (Exercise e : allExercises())
+    for (Exercise e : todaysExercises())
         QTest::newRow(qPrintable(nameOf(e))) << e;
 }
 
@@ -416,7 +416,7 @@ void tst_ByEar::thePairIsToldBeforeTheFocusArrives()
 void tst_ByEar::theKeysFollowTheInstructions()
 {
     Run run;
-    for (Exercise exercise : allExercises()) {
+    for (Exercise exercise : todaysExercises()) {
         ExerciseWindow *window = run.open(exercise);
         QVERIFY(window);
         const QString shown = qobject_cast<QLabel *>(control(window, u"Label5"_s))->text();

@@ -186,10 +186,10 @@ void tst_CommandLine::presetOptions_data()
                                << u"numeri-relativi: --range vuole un numero da 5 a 99, non '4'."_s + help;
     QTest::newRow("--range=abc") << QStringList{u"--range=abc"_s} << run << QStringList()
                                  << u"numeri-relativi: --range vuole un numero da 5 a 99, non 'abc'."_s + help;
-    QTest::newRow("--exercises=prodotto")
-        << QStringList{u"--exercises=prodotto"_s} << run << QStringList()
+    QTest::newRow("--exercises=potenza")
+        << QStringList{u"--exercises=potenza"_s} << run << QStringList()
         << u"numeri-relativi: --exercises vuole \"all\" o i nomi degli esercizi (concordi, discordi, confronto, somma, "
-           "differenza), non 'prodotto'."_s + help;
+           "differenza, prodotto, quoziente), non 'potenza'."_s + help;
     QTest::newRow("--zero takes no value") << QStringList{u"--zero=1"_s} << run << QStringList()
                                            << u"numeri-relativi: opzione sconosciuta '--zero=1'."_s + help;
 }

@@ -60,7 +60,7 @@ void tst_Exercises::okWithoutAWholePairDoesNothing_data()
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<int>("picks");
     QTest::addColumn<bool>("afterAnAnswer");
-    for (Exercise e : allExercises()) {
+    for (Exercise e : todaysExercises()) {
         QTest::addRow("%s, nothing picked", qPrintable(nameOf(e))) << e << 0 << false;
         QTest::addRow("%s, one number picked", qPrintable(nameOf(e))) << e << 1 << false;
         QTest::addRow("%s, nothing picked after a right answer", qPrintable(nameOf(e))) << e << 0 << true;
@@ -115,7 +115,7 @@ void tst_Exercises::anAnswer_data()
         {During::OkAgain, ", Ok again in each pause"},
         {During::PoolBox, ", a pool box clicked in each pause"},
     };
-    for (Exercise e : allExercises()) {
+    for (Exercise e : todaysExercises()) {
         for (bool right : {true, false}) {
             for (const auto &[during, what] : whiles)
                 QTest::addRow("%s, %s%s", qPrintable(nameOf(e)), right ? "right" : "wrong", what) << e << right << during;
@@ -240,7 +240,7 @@ void tst_Exercises::clickOnAnEmptiedBoxPicksNothing_data()
 {
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<bool>("afterAnAnswer");
-    for (Exercise e : allExercises()) {
+    for (Exercise e : todaysExercises()) {
         QTest::addRow("%s, the box of a first pick", qPrintable(nameOf(e))) << e << false;
         QTest::addRow("%s, a box a right answer used up", qPrintable(nameOf(e))) << e << true;
     }
@@ -291,7 +291,7 @@ void tst_Exercises::ancoraWhileAPairIsBuiltOrJudged_data()
 {
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<AncoraAt>("when");
-    for (Exercise e : allExercises()) {
+    for (Exercise e : todaysExercises()) {
         QTest::addRow("%s, after the first pick", qPrintable(nameOf(e))) << e << AncoraAt::AfterFirstPick;
         QTest::addRow("%s, inside the first pick's pause", qPrintable(nameOf(e))) << e << AncoraAt::InsideFirstPickPause;
         QTest::addRow("%s, after the second pick", qPrintable(nameOf(e))) << e << AncoraAt::AfterSecondPick;
@@ -382,7 +382,7 @@ void tst_Exercises::menuAndBackKeepsEverything_data()
 {
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<bool>("duringAnAnswer");
-    for (Exercise e : allExercises()) {
+    for (Exercise e : todaysExercises()) {
         QTest::addRow("%s, one number picked", qPrintable(nameOf(e))) << e << false;
         QTest::addRow("%s, while an answer is judged", qPrintable(nameOf(e))) << e << true;
     }
@@ -446,7 +446,7 @@ void tst_Exercises::eachWindowKeepsItsOwnScores()
     QMap<Exercise, QStringList> boards;
     QMap<Exercise, QStringList> left;
     int n = 0;
-    for (Exercise e : allExercises()) {
+    for (Exercise e : todaysExercises()) {
         ExerciseWindow *window = run.open(e);
         QVERIFY(window);
         QCOMPARE(scoreBoard(window), kNoAnswerYet);
@@ -460,7 +460,7 @@ void tst_Exercises::eachWindowKeepsItsOwnScores()
         left[e] = everything(window);
         run.backToMenu(window);
     }
-    for (Exercise e : allExercises()) {
+    for (Exercise e : todaysExercises()) {
         QCOMPARE(run.open(e), run.window(e));
         QCOMPARE(scoreBoard(run.window(e)), boards[e]);
         QCOMPARE(everything(run.window(e)), left[e]);

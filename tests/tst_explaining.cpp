@@ -106,7 +106,7 @@ private slots:
 void tst_Explaining::offOrOnTheSameSteps_data()
 {
     QTest::addColumn<Exercise>("exercise");
-    for (Exercise exercise : allExercises())
+    for (Exercise exercise : todaysExercises())
         QTest::newRow(qPrintable(nameOf(exercise))) << exercise;
 }
 
@@ -127,7 +127,7 @@ void tst_Explaining::offOrOnTheSameSteps()
 void tst_Explaining::offNoLine()
 {
     Run run;
-    for (Exercise exercise : allExercises()) {
+    for (Exercise exercise : todaysExercises()) {
         ExerciseWindow *window = run.open(exercise);
         QVERIFY(window);
         QVERIFY(!window->numberLine());

@@ -75,7 +75,7 @@ QWidget *show(Run &run, const QString &window)
 {
     if (window == u"iniziorel")
         return run.menu();
-    for (Exercise e : allExercises()) {
+    for (Exercise e : todaysExercises()) {
         if (nameOf(e) == window)
             return run.open(e);
     }
@@ -99,9 +99,9 @@ void tst_FocusMark::standsOut_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     // The menu's buttons, Command1 down, one for each exercise.
-    for (int b = 1; b <= allExercises().size(); ++b)
+    for (int b = 1; b <= todaysExercises().size(); ++b)
         QTest::addRow("start menu, Command%d", b) << u"iniziorel"_s << u"Command%1"_s.arg(b);
-    for (Exercise e : allExercises()) {
+    for (Exercise e : todaysExercises()) {
         for (const QString &control : {kOk, kAncora, kMenu, poolName(1)})
             QTest::addRow("%s, %s", qPrintable(nameOf(e)), qPrintable(control)) << nameOf(e) << control;
     }

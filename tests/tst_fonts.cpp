@@ -69,7 +69,7 @@ void tst_Fonts::facesInUse()
 void tst_Fonts::boxesShowTheirFirstCharacter_data()
 {
     QTest::addColumn<Exercise>("exercise");
-    for (Exercise e : allExercises())
+    for (Exercise e : todaysExercises())
         QTest::newRow(qPrintable(nameOf(e))) << e;
 }
 

@@ -23,7 +23,7 @@ namespace {
 QList<int> oneLevelPerWindow()
 {
     QList<int> depths;
-    for (int depth = 1; depth <= allExercises().size(); ++depth)
+    for (int depth = 1; depth <= todaysExercises().size(); ++depth)
         depths << depth;
     return depths;
 }
@@ -67,7 +67,7 @@ class Nest
 {
 public:
     Nest(Run &run, Held held, std::function<void()> deepest)
-        : m_run(run), m_held(held), m_deepest(std::move(deepest)), m_exercises(allExercises())
+        : m_run(run), m_held(held), m_deepest(std::move(deepest)), m_exercises(todaysExercises())
     {
     }
 
@@ -197,7 +197,7 @@ void tst_Nesting::onePausePerWindow()
     Nest nest(run, held, [&] {
         later(100, nullptr, [&] { pausingAfterTheFirstsTime = pausesRunning(); });
         run.backToMenu(shownExerciseWindow());
-        for (Exercise e : allExercises()) {
+        for (Exercise e : todaysExercises()) {
             ExerciseWindow *window = run.open(e);
             if (!window)
                 return;
@@ -224,9 +224,9 @@ void tst_Nesting::onePausePerWindow()
     nest.run();
 
     QCOMPARE(nest.depths, oneLevelPerWindow());
-    QCOMPARE(watch.deepest(), allExercises().size());
-    QCOMPARE(pausingAfterTheFirstsTime, allExercises().size());
-    for (Exercise e : allExercises()) {
+    QCOMPARE(watch.deepest(), todaysExercises().size());
+    QCOMPARE(pausingAfterTheFirstsTime, todaysExercises().size());
+    for (Exercise e : todaysExercises()) {
         QCOMPARE(unlockedPoolBoxes.value(e, -1), 0);
         for (const QString &name : {kOk, kAncora})
             QVERIFY2(clickedEnabled.contains(u"%1 %2"_s.arg(nameOf(e), name)), qPrintable(nameOf(e) + name));
@@ -235,7 +235,7 @@ void tst_Nesting::onePausePerWindow()
     QCOMPARE(clickedEnabled.contains(nameOf(Exercise::Confronto) + u" Command4"_s), symbolsFree);
 
     // Each window's own pause ran to its end, and nothing else came of it.
-    for (Exercise e : allExercises()) {
+    for (Exercise e : todaysExercises()) {
         ExerciseWindow *window = run.window(e);
         QVERIFY(box(window, kBanner)->isHidden());
         const Round &round = window->round();
@@ -262,7 +262,7 @@ void tst_Nesting::stackPerLevel()
     Nest nest(run, Held::InAnAnswer, [] {});
     nest.run();
     QCOMPARE(nest.depths, oneLevelPerWindow());
-    QCOMPARE(nest.frames.size(), allExercises().size());
+    QCOMPARE(nest.frames.size(), todaysExercises().size());
     // The stack grows down: a deeper frame has a lower address.
     const qint64 grown = static_cast<qint64>(nest.frames.first()) - static_cast<qint64>(nest.frames.last());
     const qint64 perLevel = grown / (nest.frames.size() - 1);
@@ -281,7 +281,7 @@ void tst_Nesting::hammer()
     constexpr int kClicks = 600;
     constexpr int kSpacingMs = 25;
     Run run;
-    const QList<Exercise> exercises = allExercises();
+    const QList<Exercise> exercises = todaysExercises();
     QMap<Exercise, ExerciseWindow *> windows;
     QMap<Exercise, Tally> tallies;
     QRandomGenerator random(20240611);

@@ -103,7 +103,7 @@ void tst_Picking::firstPickMovesTheNumber_data()
 {
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<int>("k");
-    for (Exercise e : allExercises()) {
+    for (Exercise e : todaysExercises()) {
         QTest::addRow("%s, first box", qPrintable(nameOf(e))) << e << 1;
         QTest::addRow("%s, last box", qPrintable(nameOf(e))) << e << ExerciseWindow::kPoolSize;
     }
@@ -157,7 +157,7 @@ void tst_Picking::clickDuringFirstPickLockIsLost_data()
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<int>("picked");
     QTest::addColumn<int>("clickedDuringPause");
-    for (Exercise e : allExercises()) {
+    for (Exercise e : todaysExercises()) {
         QTest::addRow("%s, another box", qPrintable(nameOf(e))) << e << 4 << 9;
         QTest::addRow("%s, the box just emptied", qPrintable(nameOf(e))) << e << 4 << 4;
     }
@@ -211,7 +211,7 @@ void tst_Picking::clickDuringFirstPickLockIsLost()
 void tst_Picking::secondPickLocksThePoolUntilOk_data()
 {
     QTest::addColumn<Exercise>("exercise");
-    for (Exercise e : allExercises())
+    for (Exercise e : todaysExercises())
         QTest::addRow("%s", qPrintable(nameOf(e))) << e;
 }
 

@@ -170,7 +170,7 @@ void tst_Pool::manyDealsSpreadEvenly()
 void tst_Pool::aWindowsDealIsTwentyFourDraws_data()
 {
     QTest::addColumn<Exercise>("exercise");
-    for (Exercise e : allExercises())
+    for (Exercise e : todaysExercises())
         QTest::newRow(qPrintable(nameOf(e))) << e;
 }
 
@@ -197,8 +197,8 @@ void tst_Pool::aWindowsDealIsTwentyFourDraws()
 void tst_Pool::windowsDrawFromOneGenerator()
 {
     Run run;
-    const Exercise first = allExercises().first();
-    const Exercise second = allExercises().last();
+    const Exercise first = todaysExercises().first();
+    const Exercise second = todaysExercises().last();
     ExerciseWindow *one = run.open(first);
     QVERIFY(one);
     run.backToMenu(one);
@@ -222,7 +222,7 @@ void tst_Pool::thePresetsRange_data()
 {
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<bool>("zero");
-    for (Exercise exercise : allExercises()) {
+    for (Exercise exercise : todaysExercises()) {
         for (bool zero : {false, true})
             QTest::addRow("%s%s", qPrintable(nameOf(exercise)), zero ? ", with 0" : "") << exercise << zero;
     }

@@ -95,8 +95,10 @@ void tst_Preset::inForce_data()
     row("exercises in any order and case", {u"D exercises=Differenza Concordi @a"_s}, u"exercises"_s,
         u"concordi, differenza"_s, u"a"_s);
     row("every exercise", {u"D exercises=all @a"_s}, u"exercises"_s,
-        u"concordi, discordi, confronto, somma, differenza"_s, u"a"_s);
-    row("an exercise unknown", {u"D exercises=somma,prodotto @a"_s}, u"exercises"_s,
+        u"concordi, discordi, confronto, somma, differenza, prodotto, quoziente"_s, u"a"_s);
+    row("two of today's and one more", {u"D exercises=somma,prodotto @a"_s}, u"exercises"_s, u"somma, prodotto"_s,
+        u"a"_s);
+    row("an exercise unknown", {u"D exercises=somma,potenza @a"_s}, u"exercises"_s,
         u"concordi, discordi, confronto, somma, differenza"_s, own, 1);
     row("no exercise", {u"D exercises= @a"_s}, u"exercises"_s,
         u"concordi, discordi, confronto, somma, differenza"_s, own, 1);

@@ -132,7 +132,7 @@ void tst_Score::boardAfterEachAnswer()
 void tst_Score::boardDuringThePauses_data()
 {
     QTest::addColumn<Exercise>("exercise");
-    for (Exercise e : allExercises())
+    for (Exercise e : todaysExercises())
         QTest::newRow(qPrintable(nameOf(e))) << e;
 }
 

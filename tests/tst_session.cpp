@@ -19,7 +19,7 @@ using Boards = QMap<Exercise, QStringList>;
 QString describe(const std::function<QStringList(Exercise)> &boardOf)
 {
     QStringList lines;
-    for (Exercise e : allExercises())
+    for (Exercise e : todaysExercises())
         lines << u"%1: %2"_s.arg(nameOf(e), boardOf(e).join(u'|'));
     return lines.join(u"; "_s);
 }
@@ -148,7 +148,7 @@ void tst_Session::aWholeSession()
     run.backToMenu(confronto);
 
     QCOMPARE(visibleWindows(), QList<QWidget *>{run.menu()});
-    QCOMPARE(exerciseWindows().size(), allExercises().size());
+    QCOMPARE(exerciseWindows().size(), todaysExercises().size());
     QCOMPARE(shown(run), expected(boards));
 }
 

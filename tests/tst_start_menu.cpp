@@ -32,6 +32,8 @@ QString windowCaption(Exercise exercise)
     case Exercise::Confronto: return u"Confronto di Numeri Relativi"_s;
     case Exercise::Somma: return u"Somma di Numeri Relativi"_s;
     case Exercise::Differenza: return u"Differenza di Numeri Relativi"_s;
+    case Exercise::Prodotto: return u"Prodotto di Numeri Relativi"_s;
+    case Exercise::Quoziente: return u"Quoziente di Numeri Relativi"_s;
     }
     return {};
 }
@@ -116,7 +118,7 @@ void tst_StartMenu::eachButtonOpensItsExerciseOnce_data()
 {
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<QString>("caption");
-    for (Exercise e : allExercises())
+    for (Exercise e : todaysExercises())
         QTest::newRow(qPrintable(nameOf(e))) << e << windowCaption(e);
 }
 
@@ -174,8 +176,8 @@ void tst_StartMenu::closeBoxOfAnExerciseActsAsMenu()
 void tst_StartMenu::twoQueuedMenuClicksOpenOneWindow()
 {
     Run run;
-    const Exercise first = allExercises().first();
-    const Exercise second = allExercises().last();
+    const Exercise first = todaysExercises().first();
+    const Exercise second = todaysExercises().last();
     postClick(menuButton(run.menu(), first));
     postClick(menuButton(run.menu(), second));
     QCoreApplication::processEvents();
@@ -192,8 +194,8 @@ void tst_StartMenu::twoQueuedMenuClicksOpenOneWindow()
 void tst_StartMenu::menuOnAHiddenWindowDoesNothing()
 {
     Run run;
-    const Exercise left = allExercises().first();
-    const Exercise opened = allExercises().last();
+    const Exercise left = todaysExercises().first();
+    const Exercise opened = todaysExercises().last();
     ExerciseWindow *window = run.open(left);
     QVERIFY(window);
     postClick(button(window, kMenu));
@@ -209,8 +211,9 @@ void tst_StartMenu::menuOnAHiddenWindowDoesNothing()
 }
 
 // Under a preset that offers Somma and Differenza alone, the menu keeps its
-// five buttons; the other three are greyed out, heard as unavailable, not
-// reached with Tab and open nothing when clicked; Somma has the keyboard.
+// five buttons, and no more; the other three are greyed out, heard as
+// unavailable, not reached with Tab and open nothing when clicked; Somma
+// has the keyboard.
 void tst_StartMenu::onlyTheExercisesOffered()
 {
     preset::Values preset;
@@ -220,7 +223,8 @@ void tst_StartMenu::onlyTheExercisesOffered()
     QVERIFY(QTest::qWaitForWindowActive(menu));
     QCOMPARE(QApplication::focusWidget(), menuButton(menu, Exercise::Somma));
     const QImage picture = menu->grab().toImage();
-    for (const ExerciseEntry &entry : exerciseList()) {
+    QVERIFY(!menuButton(menu, Exercise::Prodotto) && !menuButton(menu, Exercise::Quoziente));
+    for (const ExerciseEntry &entry : exerciseList().first(5)) {
         QPushButton *button = menuButton(menu, entry.exercise);
         QVERIFY(button && button->isVisible());
         const bool offered = entry.exercise == Exercise::Somma || entry.exercise == Exercise::Differenza;

@@ -38,7 +38,7 @@ QStringList names(const QString &prefix, int from, int to)
 // The start menu's buttons, Command1 down to one for each exercise.
 QStringList menuButtons()
 {
-    return names(u"Command"_s, 1, int(allExercises().size()));
+    return names(u"Command"_s, 1, int(todaysExercises().size()));
 }
 
 bool hasText20(Exercise exercise)
@@ -63,13 +63,25 @@ QString instructionText(Exercise exercise)
     case Exercise::Differenza:
         return u"Scegli due numeri e calcola la loro Differenza."_s + QString(9, u' ') + howTo
                + u", scrivere la loro differenza e confermare con Ok)"_s;
+    case Exercise::Prodotto:
+        return u"Scegli due numeri e calcola il loro Prodotto."_s + QString(2, u' ') + howTo
+               + u", scrivere il loro prodotto e confermare con Ok)"_s;
+    case Exercise::Quoziente:
+        return u"Scegli il dividendo e il divisore e calcola il loro Quoziente."_s + QString(2, u' ')
+               + u"(Basta selezionarli con un click del  mouse per portarli nello schema, scrivere il loro quoziente e "
+                 u"confermare con Ok)"_s;
     }
     return {};
 }
 
 QString operatorSign(Exercise exercise)
 {
-    return exercise == Exercise::Somma ? u"+"_s : u"-"_s;
+    switch (exercise) {
+    case Exercise::Somma: return u"+"_s;
+    case Exercise::Prodotto: return u"\u00D7"_s;
+    case Exercise::Quoziente: return u":"_s;
+    default: return u"-"_s;
+    }
 }
 
 // Every control of a window, as "objectName: accessible name", sorted.
@@ -268,7 +280,7 @@ void tst_Windows::firstShowing_data()
 {
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<QSize>("clientTwips");
-    for (Exercise e : allExercises())
+    for (Exercise e : todaysExercises())
         QTest::newRow(qPrintable(nameOf(e))) << e << clientTwips(e);
 }
 
@@ -335,6 +347,9 @@ void tst_Windows::focusOrder_data()
             return QStringList{kMenu, kText20, kOk} + row + QStringList{kAncora};
         case Exercise::Differenza:
             return QStringList{kMenu} + row + QStringList{kOk, kAncora, kText20};
+        case Exercise::Prodotto:
+        case Exercise::Quoziente:
+            return QStringList{kMenu, kText20, kOk} + row + QStringList{kAncora};
         }
         return {};
     };
@@ -695,7 +710,7 @@ void tst_Windows::colours()
 void tst_Windows::disabledBoxesStayReadable_data()
 {
     QTest::addColumn<Exercise>("exercise");
-    for (Exercise e : allExercises())
+    for (Exercise e : todaysExercises())
         QTest::newRow(qPrintable(nameOf(e))) << e;
 }
 
@@ -775,7 +790,7 @@ void tst_Windows::instructions_data()
 {
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<QString>("text");
-    for (Exercise e : allExercises())
+    for (Exercise e : todaysExercises())
         QTest::newRow(qPrintable(nameOf(e))) << e << instructionText(e);
 }
 
@@ -797,7 +812,7 @@ void tst_Windows::schemaSigns_data()
 {
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<QString>("operation");
-    for (Exercise e : allExercises()) {
+    for (Exercise e : todaysExercises()) {
         if (hasAnswerBox(e))
             QTest::newRow(qPrintable(nameOf(e))) << e << operatorSign(e);
     }

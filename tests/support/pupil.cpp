@@ -288,12 +288,28 @@ void WhilePausing::tick()
     }
 }
 
-QList<Exercise> allExercises()
+QList<Exercise> todaysExercises()
+{
+    QList<Exercise> today;
+    for (const ExerciseEntry &entry : exerciseList()) {
+        if (preset_values::kTodaysMenu >> static_cast<unsigned>(entry.exercise) & 1U)
+            today << entry.exercise;
+    }
+    return today;
+}
+
+QList<Exercise> everyExercise()
 {
     QList<Exercise> all;
     for (const ExerciseEntry &entry : exerciseList())
         all << entry.exercise;
     return all;
+}
+
+preset::Values offeringEvery(preset::Values values)
+{
+    values.exercises = preset_values::kEveryExercise;
+    return values;
 }
 
 QString nameOf(Exercise exercise)
@@ -304,7 +320,7 @@ QString nameOf(Exercise exercise)
 QList<Which> allWindows()
 {
     QList<Which> all;
-    for (Exercise e : allExercises())
+    for (Exercise e : todaysExercises())
         all << e;
     all << std::nullopt;
     return all;
@@ -325,6 +341,8 @@ QSize clientTwips(Which which)
     case Exercise::Confronto: return {7755, 5040};
     case Exercise::Somma: return {7635, 4470};
     case Exercise::Differenza: return {8205, 4650};
+    case Exercise::Prodotto: return {7635, 4470};
+    case Exercise::Quoziente: return {7635, 4470};
     }
     return {};
 }
@@ -336,7 +354,8 @@ bool judgesSigns(Exercise exercise)
 
 bool hasAnswerBox(Exercise exercise)
 {
-    return exercise == Exercise::Somma || exercise == Exercise::Differenza;
+    return exercise == Exercise::Somma || exercise == Exercise::Differenza || exercise == Exercise::Prodotto
+        || exercise == Exercise::Quoziente;
 }
 
 QString trueSymbol(int a, int b)
@@ -360,7 +379,12 @@ QString symbolButton(const QString &symbol)
 
 int result(Exercise exercise, int first, int second)
 {
-    return exercise == Exercise::Somma ? first + second : first - second;
+    switch (exercise) {
+    case Exercise::Somma: return first + second;
+    case Exercise::Prodotto: return first * second;
+    case Exercise::Quoziente: return second ? first / second : 0;
+    default: return first - second;
+    }
 }
 
 std::pair<int, int> dealUntil(const QWidget *window, const std::function<bool(int, int)> &wanted)
@@ -388,6 +412,9 @@ Pair preparePair(ExerciseWindow *window, Exercise exercise, bool right)
         const bool sameSign = (exercise == Exercise::Concordi) == right;
         wanted = [sameSign](int a, int b) { return ((a > 0) == (b > 0)) == sameSign; };
     }
+    // A quotient to type, right or wrong, needs a pair that divides exactly.
+    if (exercise == Exercise::Quoziente)
+        wanted = [](int a, int b) { return rules::dividesExactly(a, b); };
     const auto [i, j] = dealUntil(window, wanted);
     if (!i)
         return {};

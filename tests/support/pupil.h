@@ -140,8 +140,10 @@ private:
     bool m_done = false;
 };
 
-// The exercises, as the start menu lists them, and their menu captions.
-QList<Exercise> allExercises();
+// The five exercises the start menu offers unless the school offers more,
+// every exercise, in the menu's order, and their menu captions.
+QList<Exercise> todaysExercises();
+QList<Exercise> everyExercise();
 QString nameOf(Exercise exercise);
 // The five exercise windows and the start menu, for tables that cover them
 // all, and a row's name for each.
@@ -175,6 +177,9 @@ struct Pair {
     int b = 0;
     explicit operator bool() const { return first != 0; }
 };
+// A preset that offers every exercise, for a run that opens Prodotto or
+// Quoziente.
+preset::Values offeringEvery(preset::Values values = {});
 // Picks a pair whose answer in this exercise is right or wrong as asked,
 // waiting out the first pick's pause in between, and gives that answer (the
 // symbol, or the typed result) without pressing "Ok".
