@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Numeri Relativi developers <sviluppo@numerirelativi.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What only Somma and Differenza have: the answer box. The focus and the
+// What Somma, Differenza, Prodotto and Quoziente have: the answer box. The focus and the
 // selection it gets on each pick and judgement, the reading and judging of
 // what the pupil types, and what a wrong answer and the pauses of "Ok" leave
 // behind.
@@ -54,11 +54,15 @@ ExerciseWindow *openActive(Run &run, Exercise exercise)
     return window && QTest::qWaitForWindowActive(window) ? window : nullptr;
 }
 
-void bothExercises()
+// The exercises with an answer box; Quoziente only where the pair picked
+// divides, since a pair that does not goes back to the pool.
+void answerExercises(bool anyPair)
 {
     QTest::addColumn<Exercise>("exercise");
-    for (Exercise e : {Exercise::Somma, Exercise::Differenza})
-        QTest::addRow("%s", qPrintable(nameOf(e))) << e;
+    for (Exercise e : {Exercise::Somma, Exercise::Differenza, Exercise::Prodotto, Exercise::Quoziente}) {
+        if (e != Exercise::Quoziente || !anyPair)
+            QTest::addRow("%s", qPrintable(nameOf(e))) << e;
+    }
 }
 
 } // namespace
@@ -67,7 +71,7 @@ class tst_Answers : public QObject
 {
     Q_OBJECT
 private slots:
-    void eachPickSelectsTheAnswer_data() { bothExercises(); }
+    void eachPickSelectsTheAnswer_data() { answerExercises(false); }
     void eachPickSelectsTheAnswer();
     void typedAnswerJudged_data();
     void typedAnswerJudged();
@@ -75,9 +79,9 @@ private slots:
     void orderOfPicking();
     void blankAnswerIsNeverRight_data();
     void blankAnswerIsNeverRight();
-    void wrongAnswerStaysForACorrection_data() { bothExercises(); }
+    void wrongAnswerStaysForACorrection_data() { answerExercises(true); }
     void wrongAnswerStaysForACorrection();
-    void newPairAfterAWrongAnswer_data() { bothExercises(); }
+    void newPairAfterAWrongAnswer_data() { answerExercises(true); }
     void newPairAfterAWrongAnswer();
     void typingDuringThePauses_data();
     void typingDuringThePauses();
@@ -89,7 +93,7 @@ private slots:
 void tst_Answers::eachPickSelectsTheAnswer()
 {
     QFETCH(Exercise, exercise);
-    Run run;
+    Run run(offeringEvery());
     ExerciseWindow *window = openActive(run, exercise);
     QVERIFY(window);
     QLineEdit *answer = box(window, kText20);
@@ -143,6 +147,14 @@ void tst_Answers::typedAnswerJudged_data()
         {Exercise::Differenza, false, Form::CommaFive, true, "-8,5"},
         {Exercise::Differenza, false, Form::Negated, false, "8 for -8"},
         {Exercise::Differenza, true, Form::OffByOne, false, "9 for 8"},
+        {Exercise::Prodotto, true, Form::Plain, true, "24"},
+        {Exercise::Prodotto, true, Form::PointZero, true, "24.0"},
+        {Exercise::Prodotto, false, Form::SignApart, true, "- 24"},
+        {Exercise::Prodotto, false, Form::Negated, false, "24 for -24"},
+        {Exercise::Quoziente, false, Form::Plain, true, "-6"},
+        {Exercise::Quoziente, false, Form::CommaFive, true, "-6,5 reads -6"},
+        {Exercise::Quoziente, true, Form::Negated, false, "-6 for 6"},
+        {Exercise::Quoziente, true, Form::OffByOne, false, "7 for 6"},
     };
     for (const Row &row : rows)
         QTest::addRow("%s, %s", qPrintable(nameOf(row.exercise)), row.example)
@@ -157,10 +169,12 @@ void tst_Answers::typedAnswerJudged()
     QFETCH(bool, positive);
     QFETCH(Form, form);
     QFETCH(bool, right);
-    Run run;
+    Run run(offeringEvery());
     ExerciseWindow *window = openActive(run, exercise);
     QVERIFY(window);
     const auto [i, j] = dealUntil(window, [=](int a, int b) {
+        if (exercise == Exercise::Quoziente && !rules::dividesExactly(a, b))
+            return false;
         const int v = result(exercise, a, b);
         return positive ? v > 0 : v < 0;
     });
@@ -190,6 +204,7 @@ void tst_Answers::orderOfPicking_data()
     QTest::newRow("Somma, reversed") << Exercise::Somma << true << true;
     QTest::newRow("Differenza, in order") << Exercise::Differenza << false << true;
     QTest::newRow("Differenza, reversed") << Exercise::Differenza << true << false;
+    QTest::newRow("Prodotto, reversed") << Exercise::Prodotto << true << true;
 }
 
 // The same two boxes and the same typed answer, first box minus second box
@@ -200,7 +215,7 @@ void tst_Answers::orderOfPicking()
     QFETCH(Exercise, exercise);
     QFETCH(bool, reversed);
     QFETCH(bool, right);
-    Run run;
+    Run run(offeringEvery());
     ExerciseWindow *window = openActive(run, exercise);
     QVERIFY(window);
     const auto [i, j] = dealUntil(window, [](int a, int b) { return a < 0 && b > 0; });
@@ -235,7 +250,7 @@ void tst_Answers::blankAnswerIsNeverRight()
     QFETCH(Exercise, exercise);
     QFETCH(QString, answer);
     QFETCH(bool, right);
-    Run run;
+    Run run(offeringEvery());
     ExerciseWindow *window = openActive(run, exercise);
     QVERIFY(window);
     const auto [i, j] = dealUntil(window, [=](int a, int b) { return result(exercise, a, b) == 0; });
@@ -258,7 +273,7 @@ void tst_Answers::blankAnswerIsNeverRight()
 void tst_Answers::wrongAnswerStaysForACorrection()
 {
     QFETCH(Exercise, exercise);
-    Run run;
+    Run run(offeringEvery());
     ExerciseWindow *window = openActive(run, exercise);
     QVERIFY(window);
     const QStringList pool = poolTexts(window);
@@ -298,7 +313,7 @@ void tst_Answers::wrongAnswerStaysForACorrection()
 void tst_Answers::newPairAfterAWrongAnswer()
 {
     QFETCH(Exercise, exercise);
-    Run run;
+    Run run(offeringEvery());
     ExerciseWindow *window = openActive(run, exercise);
     QVERIFY(window);
     const QStringList pool = poolTexts(window);
@@ -338,7 +353,7 @@ void tst_Answers::typingDuringThePauses_data()
 {
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<bool>("right");
-    for (Exercise e : {Exercise::Somma, Exercise::Differenza}) {
+    for (Exercise e : {Exercise::Somma, Exercise::Differenza, Exercise::Prodotto, Exercise::Quoziente}) {
         QTest::addRow("%s, right", qPrintable(nameOf(e))) << e << true;
         QTest::addRow("%s, wrong", qPrintable(nameOf(e))) << e << false;
     }
@@ -353,7 +368,7 @@ void tst_Answers::typingDuringThePauses()
 {
     QFETCH(Exercise, exercise);
     QFETCH(bool, right);
-    Run run;
+    Run run(offeringEvery());
     ExerciseWindow *window = openActive(run, exercise);
     QVERIFY(window);
     const Pair pair = preparePair(window, exercise, right);

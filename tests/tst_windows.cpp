@@ -353,7 +353,7 @@ void tst_Windows::focusOrder_data()
         }
         return {};
     };
-    for (Which w : allWindows())
+    for (Which w : everyWindow())
         QTest::newRow(qPrintable(rowName(w))) << w << order(w);
 }
 
@@ -364,7 +364,7 @@ void tst_Windows::focusOrder()
 {
     QFETCH(Which, window);
     QFETCH(QStringList, order);
-    Run run;
+    Run run(presetFor(window));
     QWidget *shown = showWindow(run, window);
     QVERIFY(shown);
     QVERIFY(QApplication::focusWidget());
@@ -388,7 +388,7 @@ void tst_Windows::enterAndEscapeDoNothing()
 {
     QFETCH(Which, window);
     QFETCH(QStringList, order);
-    Run run;
+    Run run(presetFor(window));
     QWidget *shown = showWindow(run, window);
     QVERIFY(shown);
     const QStringList before = state(shown);
@@ -411,7 +411,7 @@ void tst_Windows::controlsStayInsideAndApart_data()
     const QStringList scoreBoard{u"Label1/Text16"_s, u"Label2/Text17"_s, u"Label3/Text18"_s, u"Label4/Text19"_s};
     const QStringList schema{u"Label6/Text13"_s, u"Label8/Text13"_s, u"Label10/Label8"_s, u"Label10/Label7"_s,
                              u"Label7/Text14"_s,  u"Label9/Text14"_s, u"Label11/Label9"_s, u"Label11/Text20"_s};
-    for (Which w : allWindows()) {
+    for (Which w : everyWindow()) {
         QStringList touching;
         if (w)
             touching = hasAnswerBox(*w) ? scoreBoard + schema : scoreBoard;
@@ -426,7 +426,7 @@ void tst_Windows::controlsStayInsideAndApart()
 {
     QFETCH(Which, window);
     QFETCH(QStringList, touching);
-    Run run;
+    Run run(presetFor(window));
     QWidget *shown = showWindow(run, window);
     QVERIFY(shown);
 
@@ -483,7 +483,7 @@ void tst_Windows::controlsStayInsideAndApart()
 void tst_Windows::textsFitTheirBoxes_data()
 {
     QTest::addColumn<Which>("window");
-    for (Which w : allWindows())
+    for (Which w : everyWindow())
         QTest::newRow(qPrintable(rowName(w))) << w;
 }
 
@@ -492,7 +492,7 @@ void tst_Windows::textsFitTheirBoxes_data()
 void tst_Windows::textsFitTheirBoxes()
 {
     QFETCH(Which, window);
-    Run run;
+    Run run(presetFor(window));
     QWidget *shown = showWindow(run, window);
     QVERIFY(shown);
 
@@ -570,14 +570,14 @@ void tst_Windows::fonts_data()
     for (const QString &name : menuButtons())
         menu << Size{name, 9.75};
 
-    for (Which w : allWindows()) {
+    for (Which w : everyWindow()) {
         QList<Size> sizes = menu;
         if (w) {
             sizes = common;
             if (*w == Exercise::Confronto)
                 sizes << confronto;
             if (hasAnswerBox(*w))
-                sizes << brackets << Size{u"Label10"_s, *w == Exercise::Somma ? 24.0 : 33.0};
+                sizes << brackets << Size{u"Label10"_s, *w == Exercise::Differenza ? 33.0 : 24.0};
         }
         for (const Size &size : std::as_const(sizes))
             QTest::addRow("%s %s", qPrintable(rowName(w)), qPrintable(size.control)) << w << size.control << size.points;
@@ -592,7 +592,7 @@ void tst_Windows::fonts()
     QFETCH(Which, window);
     QFETCH(QString, control);
     QFETCH(double, points);
-    Run run;
+    Run run(presetFor(window));
     QWidget *shown = showWindow(run, window);
     QVERIFY(shown);
     QWidget *target = pupil::control(shown, control);
@@ -651,7 +651,7 @@ void tst_Windows::colours_data()
                            {u"Command5"_s, QColor(0, 255, 255), Where::Face},
                            {u"Label1"_s, red, Where::Text}};
 
-    for (Which w : allWindows()) {
+    for (Which w : everyWindow()) {
         QList<Look> looks = menu;
         if (w) {
             looks = common;
@@ -675,7 +675,7 @@ void tst_Windows::colours()
     QFETCH(QString, control);
     QFETCH(QColor, colour);
     QFETCH(Where, where);
-    Run run;
+    Run run(presetFor(window));
     QWidget *shown = showWindow(run, window);
     QVERIFY(shown);
     QWidget *target = pupil::control(shown, control);
@@ -847,7 +847,7 @@ void tst_Windows::accessibleNames_data()
 {
     QTest::addColumn<Which>("window");
     QTest::addColumn<QStringList>("controls");
-    for (Which w : allWindows())
+    for (Which w : everyWindow())
         QTest::newRow(qPrintable(rowName(w))) << w << controlsOf(w);
 }
 
@@ -857,7 +857,7 @@ void tst_Windows::accessibleNames()
 {
     QFETCH(Which, window);
     QFETCH(QStringList, controls);
-    Run run;
+    Run run(presetFor(window));
     QWidget *shown = showWindow(run, window);
     QVERIFY(shown);
 

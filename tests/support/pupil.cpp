@@ -326,6 +326,20 @@ QList<Which> allWindows()
     return all;
 }
 
+QList<Which> everyWindow()
+{
+    QList<Which> all;
+    for (Exercise e : everyExercise())
+        all << e;
+    all << std::nullopt;
+    return all;
+}
+
+preset::Values presetFor(Which which)
+{
+    return which && !todaysExercises().contains(*which) ? offeringEvery() : preset::Values{};
+}
+
 QString rowName(Which which)
 {
     return which ? nameOf(*which) : u"start menu"_s;

@@ -148,6 +148,10 @@ QString nameOf(Exercise exercise);
 // The five exercise windows and the start menu, for tables that cover them
 // all, and a row's name for each.
 QList<Which> allWindows();
+// The same with Prodotto and Quoziente, and the preset that a run showing
+// `which` needs: one that offers it.
+QList<Which> everyWindow();
+preset::Values presetFor(Which which);
 QString rowName(Which which);
 // A window's client area in twips, as the drawings give it.
 QSize clientTwips(Which which);
