@@ -29,9 +29,10 @@ constexpr std::array kOptions{
            Key::FullScreen},
     Option{"--range", "", "N", "dà numeri da -N a +N, con N da 5 a 99 (senza l'opzione, 99)", Effect::Key,
            Key::Range},
-    Option{"--zero", "", "", "dà anche lo 0, in Confronto, Somma e Differenza", Effect::Key, Key::Zero},
+    Option{"--zero", "", "", "dà anche lo 0, in Confronto, Somma, Differenza, Prodotto e Quoziente", Effect::Key, Key::Zero},
     Option{"--exercises", "", "ELENCO",
-           "offre nel menu solo gli esercizi dell'elenco, separati da virgole (per esempio somma,differenza), o all",
+           "offre nel menu solo gli esercizi dell'elenco, separati da virgole (per esempio somma,differenza), o all: "
+           "tutti, con Prodotto e Quoziente",
            Effect::Key, Key::Exercises},
     Option{"--explain", "", "", "spiega ogni risposta su una retta dei numeri sotto la finestra", Effect::Key, Key::Explain},
     Option{"--preset", "", "", "mostra le impostazioni in uso e da dove vengono, ed esce", Effect::Preset},

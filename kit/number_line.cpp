@@ -22,6 +22,7 @@ namespace {
 // arrows one under the other, the line, the ticks' labels, the sentence.
 constexpr double kMarkLabelTop = 2;
 constexpr double kFirstArrowY = 22;
+constexpr double kSignRuleTop = 18;  // a product's sign rule, where a sum's arrows run
 constexpr double kArrowGap = 9;
 constexpr double kLineY = 46;
 constexpr double kTickLength = 4;
@@ -151,6 +152,39 @@ void NumberLine::paintEvent(QPaintEvent *)
         tip.lineTo(to - head, y + 3.5 * f);
         tip.closeSubpath();
         painter.fillPath(tip, colour);
+    }
+
+    // A product's or a quotient's sign rule: its four cases across the band,
+    // the pair's own framed.
+    if (m_picture.signRule) {
+        const explanation::SignRule &rule = *m_picture.signRule;
+        const QString op = QString(rule.operation);
+        const QString plus = u"+"_s;
+        const QString minus = u"\u2212"_s;
+        struct Case {
+            bool first;
+            bool second;
+        };
+        const Case cases[] = {{false, false}, {true, true}, {false, true}, {true, false}};
+        painter.setFont(faceAt(kLabelPoints));
+        const QFontMetricsF caseMetrics(painter.font());
+        const double cell = (right() - left()) / 4;
+        const double y = kSignRuleTop * f;
+        for (int k = 0; k < 4; ++k) {
+            const Case &c = cases[k];
+            const QString text = u"(%1) %2 (%3) = %4"_s.arg(c.first ? minus : plus, op, c.second ? minus : plus,
+                                                             c.first == c.second ? plus : minus);
+            const double w = caseMetrics.horizontalAdvance(text);
+            const double x = left() + cell * k + (cell - w) / 2;
+            painter.setPen(ink);
+            painter.drawText(QPointF(x, y + caseMetrics.ascent()), text);
+            if (c.first == rule.firstNegative && c.second == rule.secondNegative) {
+                painter.setPen(QPen(ink, std::max(1.0, 1.5 * f)));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRoundedRect(QRectF(x - 4 * f, y - 2 * f, w + 8 * f, caseMetrics.height() + 4 * f), 3 * f,
+                                        3 * f);
+            }
+        }
     }
 
     // The marks on the line, and their labels above the arrows, pushed

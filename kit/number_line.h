@@ -6,7 +6,8 @@
 // The band under an exercise window's table when the teacher has turned
 // explanations on: a number line across the window, with the picks marked
 // (a circle "1°", a square "2°", in the slots' colours), the arrows of the
-// method, the landing point, and the sentence that says it. It draws the
+// method or a product's sign rule, the landing point, and the sentence that
+// says it. It draws the
 // picture it is given, which comes from the round; assistive technology
 // reads it as one object, the sentence its description.
 

@@ -27,6 +27,8 @@ private slots:
     void takeBoard();
     void takeExplained();
     void takeExplainedBoard();
+    void takeSeven();
+    void takeSevenBoard();
 
 private:
     bool open();
@@ -213,6 +215,66 @@ void Screenshots::takeExplainedBoard()
     saveExplained(window, sum, plus, u"_first"_s);
     saveExplained(window, sum, plus, u"lavagna-spiegazione"_s);
     QVERIFY(m_out.remove(u"_first.png"_s));
+}
+
+// With every exercise offered: the menu of seven, Prodotto and Quoziente
+// as "ESATTO!!" shows for a second right answer, and, with explanations on,
+// Prodotto's second wrong try and a pair of Quoziente that does not divide.
+void Screenshots::takeSeven()
+{
+    if (!open())
+        QSKIP("NUMERI_SCREENSHOTS names no folder: run scripts/screenshots");
+
+    {
+        Run run(offeringEvery());
+        save(run.menu(), u"menu-sette"_s);
+        for (Exercise exercise : {Exercise::Prodotto, Exercise::Quoziente}) {
+            ExerciseWindow *window = run.open(exercise);
+            QVERIFY(window);
+            shared_random::seed(20270104);
+            click(window, kAncora);
+            QVERIFY(answerPair(window, exercise, true));
+            saveWhileRight(window, exercise, nameOf(exercise).toLower());
+            run.backToMenu(window);
+        }
+    }
+    Run run(offeringEvery(explainingTo20()));
+    shared_random::seed(20270104);
+    ExerciseWindow *prodotto = run.open(Exercise::Prodotto);
+    QVERIFY(prodotto);
+    // "Minus times minus", taken for a sum's rule.
+    const auto factors = dealUntil(prodotto, [](int a, int b) { return a < 0 && b < 0 && a != b; });
+    QVERIFY(factors.first);
+    const QString negative = QString::number(-poolValueAt(prodotto, factors.first) * poolValueAt(prodotto, factors.second));
+    saveExplained(prodotto, factors, negative, u"_first"_s);
+    saveExplained(prodotto, factors, negative, u"prodotto-secondo-errore"_s);
+    QVERIFY(m_out.remove(u"_first.png"_s));
+    run.backToMenu(prodotto);
+
+    ExerciseWindow *quoziente = run.open(Exercise::Quoziente);
+    QVERIFY(quoziente);
+    const auto inexact = dealUntil(quoziente, [](int a, int b) { return a < 0 && b > 1 && !rules::dividesExactly(a, b); });
+    QVERIFY(inexact.first);
+    saveExplained(quoziente, inexact,
+                  QString::number(poolValueAt(quoziente, inexact.first) / poolValueAt(quoziente, inexact.second)),
+                  u"quoziente-non-intero"_s);
+}
+
+// Quoziente in full screen, as the board shows it, "ESATTO!!" in view.
+void Screenshots::takeSevenBoard()
+{
+    if (!open())
+        QSKIP("NUMERI_SCREENSHOTS names no folder: run scripts/screenshots");
+
+    Run run(offeringEvery());
+    run.presentation().setFullScreen(true);
+    ExerciseWindow *window = run.open(Exercise::Quoziente);
+    QVERIFY(window);
+    QTRY_COMPARE(window->geometry(), window->screen()->geometry());
+    shared_random::seed(20270104);
+    click(window, kAncora);
+    QVERIFY(answerPair(window, Exercise::Quoziente, true));
+    saveWhileRight(window, Exercise::Quoziente, u"quoziente-lavagna"_s);
 }
 
 QTEST_MAIN(Screenshots)
