@@ -34,7 +34,7 @@ void WindowRegistry::showExercise(Exercise which)
     if (!window) {
         window = entryFor(which).make(m_pauses);
         // Before its first row is dealt, as the window is first shown.
-        window->setRange({m_preset.range, m_preset.zero && window->dealsZero()});
+        window->setRange({m_preset.range, m_preset.zero});
         if (m_preset.explain)
             window->explainAnswers();
         connect(window.get(), &ExerciseWindow::menuRequested, this, &WindowRegistry::showStartMenu);

@@ -3,6 +3,8 @@
 
 #include "core/rules.h"
 
+#include <algorithm>
+
 #include "core/read_number.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -98,5 +100,17 @@ const Rule kQuoziente{[](int first, int second, const Answer &answer) {
                           return quotientIsRight(first, second, typedNumber(answer.typed));
                       },
                       WrongPair::Kept, true, Exercise::Quoziente, dividesExactly, 99, Deal::ExactQuotients};
+
+pool::Range rangeOf(const Rule &rule, pool::Range range)
+{
+    return {std::min(range.range, rule.largest), range.zero && rule.takesZero};
+}
+
+pool::Numbers deal(const Rule &rule, const pool::Draws &draws, const pool::PairDraws &pairs, pool::Range range)
+{
+    const pool::Range within = rangeOf(rule, range);
+    return rule.deal == Deal::ExactQuotients ? pool::dealExactQuotients(draws, pairs, within)
+                                             : pool::deal(draws, within);
+}
 
 } // namespace rules

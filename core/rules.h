@@ -7,6 +7,8 @@
 // pupil's answer. Numbers are judged exactly; the only text read is what the
 // pupil typed.
 
+#include "core/deal.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -79,5 +81,12 @@ extern const Rule kSomma;
 extern const Rule kDifferenza;
 extern const Rule kProdotto;
 extern const Rule kQuoziente;
+
+// How far `rule` deals under the preset's `range`: no further than the
+// rule itself goes.
+pool::Range rangeOf(const Rule &rule, pool::Range range);
+// A row for `rule`, within rangeOf(rule, range): from `draws`, and for a
+// row of exact quotients from `pairs` too.
+pool::Numbers deal(const Rule &rule, const pool::Draws &draws, const pool::PairDraws &pairs, pool::Range range);
 
 } // namespace rules

@@ -83,8 +83,7 @@ void showNumber(TextBox *box, std::optional<int> number)
 } // namespace
 ExerciseWindow::ExerciseWindow(const ExerciseLayout &l, const rules::Rule &rule, pausing::Pauses &pauses,
                                QWidget *parent)
-    : ScaledWindow(l.clientArea, parent), m_rule(rule), m_range{std::min(pool::Range{}.range, rule.largest), false},
-      m_steps(pauses)
+    : ScaledWindow(l.clientArea, parent), m_rule(rule), m_steps(pauses)
 {
     setObjectName(QString::fromUtf16(l.name));
     setWindowTitle(QString::fromUtf16(l.caption));
@@ -214,14 +213,14 @@ void ExerciseWindow::dealRow()
     pool::Draws draws{};
     for (double &draw : draws)
         draw = shared_random::next();
+    // A row of exact quotients takes more draws; the others take none more,
+    // so that their rows come from the generator as they always have.
+    pool::PairDraws pairs{};
     if (m_rule.deal == rules::Deal::ExactQuotients) {
-        pool::PairDraws pairs{};
         for (double &draw : pairs)
             draw = shared_random::next();
-        m_round.deal(pool::dealExactQuotients(draws, pairs, m_range));
-    } else {
-        m_round.deal(pool::deal(draws, m_range));
     }
+    m_round.deal(rules::deal(m_rule, draws, pairs, m_range));
     showPool();
 }
 
@@ -494,8 +493,9 @@ void ExerciseWindow::showOnLine(const std::optional<Outcome> &answer)
     if (answer && m_round.pairInSchema()) {
         m_lineExplains = true;
         m_numberLine->showPicture(explanation::ofAnswer(m_rule, *m_round.first(), *m_round.second(), *answer),
-                                  m_range.range);
+                                  rules::rangeOf(m_rule, m_range).range);
     } else if (!m_lineExplains) {
-        m_numberLine->showPicture(explanation::ofPicks(m_round.first(), m_round.second()), m_range.range);
+        m_numberLine->showPicture(explanation::ofPicks(m_round.first(), m_round.second()),
+                                  rules::rangeOf(m_rule, m_range).range);
     }
 }

@@ -54,10 +54,9 @@ public:
     const Round &round() const { return m_round; }
 
     // How far the window deals, from its next row on: the teacher's preset.
-    // No further than the rule deals: Prodotto's factors stop at 10.
-    void setRange(pool::Range range) { m_range = {std::min(range.range, m_rule.largest), range.zero}; }
-    // Whether its rule lets 0 be dealt, where the preset allows it.
-    bool dealsZero() const { return m_rule.takesZero; }
+    // No further than its rule deals (Prodotto's factors stop at 10), and
+    // 0 only where the rule takes it.
+    void setRange(pool::Range range) { m_range = range; }
     // Explains every answer on a number line under the table, the picks
     // marked as they are made: the teacher's choice, made before the
     // window is first shown.

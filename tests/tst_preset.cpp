@@ -7,6 +7,7 @@
 
 #include "core/deal.h"
 #include "core/preset.h"
+#include "core/rules.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,6 +16,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 using preset::Strength;
+
+Q_DECLARE_METATYPE(const rules::Rule *)
 
 namespace {
 
@@ -220,39 +223,54 @@ void tst_Preset::filesOnDisk()
 
 void tst_Preset::dealsStayInRange_data()
 {
+    QTest::addColumn<const rules::Rule *>("rule");
     QTest::addColumn<int>("range");
     QTest::addColumn<bool>("zero");
+    QTest::addColumn<int>("reach");
     for (int range : {5, 10, 20, 99}) {
         for (bool zero : {false, true})
-            QTest::addRow("%d%s", range, zero ? ", with 0" : "") << range << zero;
+            QTest::addRow("somma, %d%s", range, zero ? ", with 0" : "") << &rules::kSomma << range << zero << range;
     }
+    QTest::newRow("concordi, 20, with 0: none") << &rules::kConcordi << 20 << true << 20;
+    QTest::newRow("discordi, 99, with 0: none") << &rules::kDiscordi << 99 << true << 99;
+    QTest::newRow("prodotto, 99: factors up to 10") << &rules::kProdotto << 99 << false << 10;
+    QTest::newRow("prodotto, 99, with 0") << &rules::kProdotto << 99 << true << 10;
+    QTest::newRow("prodotto, 5: the range") << &rules::kProdotto << 5 << false << 5;
+    QTest::newRow("quoziente, 99") << &rules::kQuoziente << 99 << false << 99;
+    QTest::newRow("quoziente, 10, with 0") << &rules::kQuoziente << 10 << true << 10;
 }
 
-// Ten thousand rows stay within the range, every magnitude in it comes up,
-// and 0 comes up only where it is allowed; the program's own deal is the
+// Ten thousand rows of each rule stay within the range, or the rule's own
+// where that is less, every magnitude in it comes up, and 0 comes up only
+// where the preset and the rule allow it; the program's own deal is the
 // one it always was.
 void tst_Preset::dealsStayInRange()
 {
+    QFETCH(const rules::Rule *, rule);
     QFETCH(int, range);
     QFETCH(bool, zero);
+    QFETCH(int, reach);
     std::mt19937 generator(20270102u);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    QList<int> seen(2 * range + 1, 0);
+    QList<int> seen(2 * reach + 1, 0);
     for (int row = 0; row < 10000; ++row) {
         pool::Draws draws{};
         for (double &draw : draws)
             draw = unit(generator);
-        const pool::Numbers numbers = pool::deal(draws, {range, zero});
-        if (range == 99 && !zero)
+        pool::PairDraws pairs{};
+        for (double &draw : pairs)
+            draw = unit(generator);
+        const pool::Numbers numbers = rules::deal(*rule, draws, pairs, {range, zero});
+        if (range == 99 && !zero && rule->deal == rules::Deal::EachOnItsOwn && rule->largest >= 99)
             QCOMPARE(numbers, pool::deal(draws));
         for (int number : numbers) {
-            QVERIFY2(number >= -range && number <= range, qPrintable(QString::number(number)));
-            ++seen[number + range];
+            QVERIFY2(number >= -reach && number <= reach, qPrintable(QString::number(number)));
+            ++seen[number + reach];
         }
     }
-    QCOMPARE(seen[range] > 0, zero);
-    for (int magnitude = 1; magnitude <= range; ++magnitude)
-        QVERIFY2(seen[range + magnitude] > 0 && seen[range - magnitude] > 0, qPrintable(QString::number(magnitude)));
+    QCOMPARE(seen[reach] > 0, zero && rule->takesZero);
+    for (int magnitude = 1; magnitude <= reach; ++magnitude)
+        QVERIFY2(seen[reach + magnitude] > 0 && seen[reach - magnitude] > 0, qPrintable(QString::number(magnitude)));
     QCOMPARE(pool::text(0), u"0"_s);
     QCOMPARE(pool::spoken(0), u"0"_s);
 }

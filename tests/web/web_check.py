@@ -44,6 +44,8 @@ EXERCISES = {           # menu button: (window's name, window's title)
     "Confronto": ("Confronto", "Confronto di Numeri Relativi"),
     "Somma": ("Somma", "Somma di Numeri Relativi"),
     "Differenza": ("Differenza", "Differenza di Numeri Relativi"),
+    "Prodotto": ("Prodotto", "Prodotto di Numeri Relativi"),
+    "Quoziente": ("Quoziente", "Quoziente di Numeri Relativi"),
 }
 MENU_FILLS = {          # the buttons' fills, as RGB
     "Concordi": (255, 0, 0), "Discordi": (0, 0, 255), "Confronto": (0, 255, 0),
@@ -620,6 +622,21 @@ def check_explained(run):
               else f"Parti da {signed(first)} e {move} di {abs(second)}.")
     require(said.startswith(wanted), f"after a wrong sum the line says {said!r}, not {wanted!r}")
     log(f"the line says: {said}")
+
+
+def check_seven(run):
+    """With ?exercises=all the menu has Prodotto and Quoziente under
+    Differenza, all seven inside the page; Quoziente opens, with ":"
+    between the slots and every control whole."""
+    menu = run.start_program("?exercises=all")
+    captions = [menu["controls"][f"Command{i}"]["text"] for i in range(1, 8)]
+    require(captions == MENU_BUTTONS + ["Prodotto", "Quoziente"], f"the menu's buttons read {captions}")
+    last = menu["controls"]["Command7"]
+    require(last["y"] + last["height"] <= run.page.evaluate("innerHeight") + 1, f"Quoziente's button off the page: {last}")
+    window = run.open_exercise("Quoziente")
+    require(window["controls"]["Label10"]["text"] == ":", f"the operator reads {window['controls']['Label10']['text']!r}")
+    cut = [name for name, control in window["controls"].items() if control["shown"] and not control["fits"]]
+    require(not cut, f"cut in Quoziente: {cut}")
 
 
 def check_italian_menu(run):
@@ -1417,6 +1434,7 @@ CHECKS = {
     "pick": (check_pick, ()),
     "somma": (check_somma, ()),
     "explained": (check_explained, ()),
+    "seven": (check_seven, ()),
     "italian_menu": (check_italian_menu, ()),
     "fast_clicks": (check_fast_clicks, ()),
     "deepest_nesting": (check_deepest_nesting, ()),
