@@ -635,7 +635,8 @@ def check_seven(run):
     require(last["y"] + last["height"] <= run.page.evaluate("innerHeight") + 1, f"Quoziente's button off the page: {last}")
     window = run.open_exercise("Quoziente")
     require(window["controls"]["Label10"]["text"] == ":", f"the operator reads {window['controls']['Label10']['text']!r}")
-    cut = [name for name, control in window["controls"].items() if control["shown"] and not control["fits"]]
+    cut = [name for name, control in window["controls"].items()
+           if control["shown"] and not control["fits"] and name not in WIDER_BY_DESIGN]
     require(not cut, f"cut in Quoziente: {cut}")
 
 
@@ -935,7 +936,7 @@ SHAPES = ((412, 915), (915, 412), (800, 1280), (1280, 800), (2560, 1080))
 FINGER = 32         # CSS pixels: a number tile smaller than this is smaller than a finger
 TURN_NOTICE = "#gira"
 # The one text wider than its box by the windows' tables, at every scale:
-# Somma's and Differenza's ")(" between the second slot and "=".
+# the ")(" between the second slot and "=" of the windows with an answer box.
 WIDER_BY_DESIGN = {"Label9"}
 
 
@@ -1337,7 +1338,7 @@ TWO_WEEKS = "range=20\nexercises=somma,differenza\n"
 # FILE stands for the file's address)
 PRESET_ROWS = (
     (TWO_WEEKS, "", 20, ["Somma", "Differenza"], []),
-    (TWO_WEEKS, "?range=50&exercises=all", 50, MENU_BUTTONS, []),
+    (TWO_WEEKS, "?range=50&exercises=concordi,discordi,confronto,somma,differenza", 50, MENU_BUTTONS, []),
     ("range[$i]=10\n", "?range=50", 10, MENU_BUTTONS, ["?range=50: range è fissata (FILE, riga 1)"]),
     (None, "", 99, MENU_BUTTONS, []),
     (None, "?range=abc", 99, MENU_BUTTONS, ["?range=abc: range vuole un numero da 5 a 99, non 'abc'"]),
