@@ -260,7 +260,8 @@ void Screenshots::takeSeven()
                   u"quoziente-non-intero"_s);
 }
 
-// Quoziente in full screen, as the board shows it, "ESATTO!!" in view.
+// Prodotto and Quoziente in full screen, as the board shows them,
+// "ESATTO!!" in view.
 void Screenshots::takeSevenBoard()
 {
     if (!open())
@@ -268,13 +269,16 @@ void Screenshots::takeSevenBoard()
 
     Run run(offeringEvery());
     run.presentation().setFullScreen(true);
-    ExerciseWindow *window = run.open(Exercise::Quoziente);
-    QVERIFY(window);
-    QTRY_COMPARE(window->geometry(), window->screen()->geometry());
-    shared_random::seed(20270104);
-    click(window, kAncora);
-    QVERIFY(answerPair(window, Exercise::Quoziente, true));
-    saveWhileRight(window, Exercise::Quoziente, u"quoziente-lavagna"_s);
+    for (Exercise exercise : {Exercise::Prodotto, Exercise::Quoziente}) {
+        ExerciseWindow *window = run.open(exercise);
+        QVERIFY(window);
+        QTRY_COMPARE(window->geometry(), window->screen()->geometry());
+        shared_random::seed(20270104);
+        click(window, kAncora);
+        QVERIFY(answerPair(window, exercise, true));
+        saveWhileRight(window, exercise, nameOf(exercise).toLower() + u"-lavagna"_s);
+        run.backToMenu(window);
+    }
 }
 
 QTEST_MAIN(Screenshots)
