@@ -6,6 +6,8 @@
 // The program's exercises, once: the start menu's buttons, the window
 // registry and the tests all take them from this list.
 
+#include "core/rules.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -18,7 +20,8 @@ namespace pausing {
 class Pauses;
 }
 
-enum class Exercise { Concordi, Discordi, Confronto, Somma, Differenza, Prodotto, Quoziente };
+// The exercises as the rules name them, in the order of the menu.
+using Exercise = rules::Exercise;
 
 struct ExerciseEntry {
     Exercise exercise;

@@ -106,11 +106,18 @@ pool::Range rangeOf(const Rule &rule, pool::Range range)
     return {std::min(range.range, rule.largest), range.zero && rule.takesZero};
 }
 
-pool::Numbers deal(const Rule &rule, const pool::Draws &draws, const pool::PairDraws &pairs, pool::Range range)
+pool::Numbers deal(const Rule &rule, const std::function<double()> &next, pool::Range range)
 {
     const pool::Range within = rangeOf(rule, range);
-    return rule.deal == Deal::ExactQuotients ? pool::dealExactQuotients(draws, pairs, within)
-                                             : pool::deal(draws, within);
+    pool::Draws draws{};
+    for (double &draw : draws)
+        draw = next();
+    if (rule.deal != Deal::ExactQuotients)
+        return pool::deal(draws, within);
+    pool::PairDraws pairs{};
+    for (double &draw : pairs)
+        draw = next();
+    return pool::dealExactQuotients(draws, pairs, within);
 }
 
 } // namespace rules

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 #include <optional>
 
 namespace rules {
@@ -85,8 +87,9 @@ extern const Rule kQuoziente;
 // How far `rule` deals under the preset's `range`: no further than the
 // rule itself goes.
 pool::Range rangeOf(const Rule &rule, pool::Range range);
-// A row for `rule`, within rangeOf(rule, range): from `draws`, and for a
-// row of exact quotients from `pairs` too.
-pool::Numbers deal(const Rule &rule, const pool::Draws &draws, const pool::PairDraws &pairs, pool::Range range);
+// A row for `rule`, within rangeOf(rule, range), from the draws `next`
+// gives (each 0 <= r < 1): a row's 24 first, and a row of exact quotients
+// takes its pairs' after them.
+pool::Numbers deal(const Rule &rule, const std::function<double()> &next, pool::Range range);
 
 } // namespace rules

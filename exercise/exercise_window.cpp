@@ -210,17 +210,7 @@ void ExerciseWindow::dealFirstRow()
 // schema and the picks stay.
 void ExerciseWindow::dealRow()
 {
-    pool::Draws draws{};
-    for (double &draw : draws)
-        draw = shared_random::next();
-    // A row of exact quotients takes more draws; the others take none more,
-    // so that their rows come from the generator as they always have.
-    pool::PairDraws pairs{};
-    if (m_rule.deal == rules::Deal::ExactQuotients) {
-        for (double &draw : pairs)
-            draw = shared_random::next();
-    }
-    m_round.deal(rules::deal(m_rule, draws, pairs, m_range));
+    m_round.deal(rules::deal(m_rule, shared_random::next, m_range));
     showPool();
 }
 

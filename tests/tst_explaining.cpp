@@ -61,7 +61,7 @@ QStringList steps(const ExerciseWindow *window)
 // each pause.
 QStringList play(Exercise exercise, const preset::Values &values)
 {
-    Run run(values);
+    Run run(offeringEvery(values));
     ExerciseWindow *window = run.open(exercise);
     if (!window)
         return {u"no window"_s};
@@ -106,7 +106,7 @@ private slots:
 void tst_Explaining::offOrOnTheSameSteps_data()
 {
     QTest::addColumn<Exercise>("exercise");
-    for (Exercise exercise : todaysExercises())
+    for (Exercise exercise : everyExercise())
         QTest::newRow(qPrintable(nameOf(exercise))) << exercise;
 }
 
@@ -126,8 +126,8 @@ void tst_Explaining::offOrOnTheSameSteps()
 // Off, as by default: no line, and the window is its table.
 void tst_Explaining::offNoLine()
 {
-    Run run;
-    for (Exercise exercise : todaysExercises()) {
+    Run run(offeringEvery());
+    for (Exercise exercise : everyExercise()) {
         ExerciseWindow *window = run.open(exercise);
         QVERIFY(window);
         QVERIFY(!window->numberLine());
@@ -213,42 +213,52 @@ void tst_Explaining::eachExerciseExplains_data()
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<bool>("right");
     QTest::addColumn<QString>("starts");
-    QTest::addColumn<bool>("keptOnLine");
+    QTest::addColumn<QString>("leaving"); // the button that clears the line
 
-    QTest::newRow("concordi, wrong pair") << Exercise::Concordi << false << u""_s << true;
-    QTest::newRow("discordi, right pair") << Exercise::Discordi << true << u""_s << true;
-    QTest::newRow("confronto, wrong symbol") << Exercise::Confronto << false << u"Sulla retta "_s << true;
-    QTest::newRow("differenza, wrong") << Exercise::Differenza << false << u"Sottrarre è sommare l'opposto: "_s
-                                       << true;
-    QTest::newRow("differenza, right") << Exercise::Differenza << true << u""_s << true;
+    QTest::newRow("concordi, wrong pair, Ancora") << Exercise::Concordi << false << u""_s << kAncora;
+    QTest::newRow("discordi, right pair, Menu") << Exercise::Discordi << true << u""_s << kMenu;
+    QTest::newRow("confronto, wrong symbol, Menu") << Exercise::Confronto << false << u"Sulla retta "_s << kMenu;
+    QTest::newRow("differenza, wrong, Ancora") << Exercise::Differenza << false << u"Sottrarre è sommare l'opposto: "_s
+                                               << kAncora;
+    QTest::newRow("differenza, right, Ancora") << Exercise::Differenza << true << u""_s << kAncora;
+    QTest::newRow("prodotto, wrong, Menu") << Exercise::Prodotto << false << u"Segni "_s << kMenu;
+    QTest::newRow("quoziente, right, Ancora") << Exercise::Quoziente << true << u"("_s << kAncora;
 }
 
 // Every window explains its own answer, from its pair in the round; after
-// a pair that goes back to the pool too; "Ancora" and "Menu" clear it.
+// a pair that goes back to the pool too, and kept there once the answer is
+// over; "Ancora" and "Menu" clear it.
 void tst_Explaining::eachExerciseExplains()
 {
     QFETCH(Exercise, exercise);
     QFETCH(bool, right);
     QFETCH(QString, starts);
-    QFETCH(bool, keptOnLine);
+    QFETCH(QString, leaving);
 
-    Run run(explaining());
+    Run run(offeringEvery(explaining()));
     ExerciseWindow *window = run.open(exercise);
     QVERIFY(window);
     const Pair pair = preparePair(window, exercise, right);
     QVERIFY(pair);
     click(window, kOk);
     const NumberLine *line = lineOf(window);
-    QVERIFY(!sentenceOf(window).isEmpty());
-    QVERIFY2(sentenceOf(window).startsWith(starts), qPrintable(sentenceOf(window)));
+    const QString sentence = sentenceOf(window);
+    QVERIFY(!sentence.isEmpty());
+    QVERIFY2(sentence.startsWith(starts), qPrintable(sentence));
     QCOMPARE(line->picture().first, pair.a);
     QCOMPARE(line->picture().second, pair.b);
-    QVERIFY(sentenceOf(window).contains(explanation::signedText(pair.a)));
-    QCOMPARE(heardOnTheBanner(window).endsWith(sentenceOf(window)), !right);
+    // The pair's own numbers, signed or, in a product's rule, as magnitudes.
+    QVERIFY(sentence.contains(QString::number(std::abs(pair.a))));
+    QCOMPARE(heardOnTheBanner(window).endsWith(sentence), !right);
     QVERIFY(pausesOver());
-    QCOMPARE(!sentenceOf(window).isEmpty(), keptOnLine);
+    QCOMPARE(sentenceOf(window), sentence);
 
-    click(window, kAncora);
+    if (leaving == kMenu) {
+        run.backToMenu(window);
+        QCOMPARE(run.open(exercise), window);
+    } else {
+        click(window, kAncora);
+    }
     QVERIFY(sentenceOf(window).isEmpty());
     QCOMPARE(line->picture(), explanation::ofPicks(window->round().first(), window->round().second()));
 }
@@ -322,11 +332,7 @@ void tst_Explaining::theLongestSentencesFit()
     auto twoDigitNegatives = [](int a, int b) { return a <= -10 && b <= -10; };
     ExerciseWindow *differenza = run.open(Exercise::Differenza);
     QVERIFY(differenza);
-    const auto pair = dealUntil(differenza, twoDigitNegatives);
-    QVERIFY(pair.first);
-    clickPool(differenza, pair.first);
-    QVERIFY(poolUnlocked(differenza));
-    clickPool(differenza, pair.second);
+    QVERIFY(pickPairWhere(differenza, twoDigitNegatives));
     type(u"1000"_s);
     click(differenza, kOk);
     QVERIFY(pausesOver());
@@ -338,11 +344,7 @@ void tst_Explaining::theLongestSentencesFit()
 
     ExerciseWindow *concordi = run.open(Exercise::Concordi);
     QVERIFY(concordi);
-    const auto same = dealUntil(concordi, twoDigitNegatives);
-    QVERIFY(same.first);
-    clickPool(concordi, same.first);
-    QVERIFY(poolUnlocked(concordi));
-    clickPool(concordi, same.second);
+    QVERIFY(pickPairWhere(concordi, twoDigitNegatives));
     click(concordi, kOk);
     QVERIFY2(lineOf(concordi)->showsTheWholeSentence(), qPrintable(sentenceOf(concordi)));
 }

@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 using preset::Strength;
@@ -254,15 +256,17 @@ void tst_Preset::dealsStayInRange()
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     QList<int> seen(2 * reach + 1, 0);
     for (int row = 0; row < 10000; ++row) {
-        pool::Draws draws{};
-        for (double &draw : draws)
-            draw = unit(generator);
-        pool::PairDraws pairs{};
-        for (double &draw : pairs)
-            draw = unit(generator);
-        const pool::Numbers numbers = rules::deal(*rule, draws, pairs, {range, zero});
-        if (range == 99 && !zero && rule->deal == rules::Deal::EachOnItsOwn && rule->largest >= 99)
+        // The draws taken, so that a row of today's rules can be dealt again
+        // the way the program always dealt it.
+        std::vector<double> taken;
+        const pool::Numbers numbers = rules::deal(
+            *rule, [&] { return taken.emplace_back(unit(generator)); }, {range, zero});
+        QCOMPARE(taken.size(), std::size_t(rule->deal == rules::Deal::ExactQuotients ? 24 + 18 : 24));
+        if (range == 99 && !zero && rule->deal == rules::Deal::EachOnItsOwn && rule->largest >= 99) {
+            pool::Draws draws{};
+            std::copy_n(taken.begin(), draws.size(), draws.begin());
             QCOMPARE(numbers, pool::deal(draws));
+        }
         for (int number : numbers) {
             QVERIFY2(number >= -reach && number <= reach, qPrintable(QString::number(number)));
             ++seen[number + reach];

@@ -202,14 +202,13 @@ void tst_ProductQuotient::aPairThatDoesNotDivideGoesBack()
     Run run(values);
     ExerciseWindow *window = run.open(Exercise::Quoziente);
     QVERIFY(window);
-    const auto [i, j] = dealUntil(window, [zero](int a, int b) {
+    const Pair pair = pickPairWhere(window, [zero](int a, int b) {
         return zero ? b == 0 && a != 0 : b != 0 && !rules::dividesExactly(a, b);
     });
-    QVERIFY(i);
-    const QStringList pool = poolTexts(window);
-    clickPool(window, i);
-    QVERIFY(poolUnlocked(window));
-    clickPool(window, j);
+    QVERIFY(pair);
+    QStringList pool = poolTexts(window);
+    pool[pair.first - 1] = pool::text(pair.a);
+    pool[pair.second - 1] = pool::text(pair.b);
     type(u"0"_s);
     click(window, kOk);
     QCOMPARE(text(window, kBanner), u"ERRATO!!"_s);
@@ -258,15 +257,10 @@ void tst_ProductQuotient::whyThatPairIsWrong()
     Run run(values);
     ExerciseWindow *window = run.open(Exercise::Quoziente);
     QVERIFY(window);
-    const auto [i, j] = dealUntil(window, [](int a, int b) {
-        return a < 0 && b > 1 && !rules::dividesExactly(a, b);
+    const auto [i, j, a, b] = pickPairWhere(window, [](int x, int y) {
+        return x < 0 && y > 1 && !rules::dividesExactly(x, y);
     });
     QVERIFY(i);
-    const int a = poolValueAt(window, i);
-    const int b = poolValueAt(window, j);
-    clickPool(window, i);
-    QVERIFY(poolUnlocked(window));
-    clickPool(window, j);
     type(QString::number(a / b));
     click(window, kOk);
     const QString why = u"%1 : %2 non dà un numero intero."_s.arg(explanation::signedText(a), explanation::signedText(b));

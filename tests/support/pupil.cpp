@@ -419,16 +419,8 @@ std::pair<int, int> dealUntil(const QWidget *window, const std::function<bool(in
     return {0, 0};
 }
 
-Pair preparePair(ExerciseWindow *window, Exercise exercise, bool right)
+Pair pickPairWhere(const QWidget *window, const std::function<bool(int, int)> &wanted)
 {
-    std::function<bool(int, int)> wanted = [](int, int) { return true; };
-    if (judgesSigns(exercise)) {
-        const bool sameSign = (exercise == Exercise::Concordi) == right;
-        wanted = [sameSign](int a, int b) { return ((a > 0) == (b > 0)) == sameSign; };
-    }
-    // A quotient to type, right or wrong, needs a pair that divides exactly.
-    if (exercise == Exercise::Quoziente)
-        wanted = [](int a, int b) { return rules::dividesExactly(a, b); };
     const auto [i, j] = dealUntil(window, wanted);
     if (!i)
         return {};
@@ -439,6 +431,22 @@ Pair preparePair(ExerciseWindow *window, Exercise exercise, bool right)
         return {};
     }
     clickPool(window, j);
+    return pair;
+}
+
+Pair preparePair(ExerciseWindow *window, Exercise exercise, bool right)
+{
+    std::function<bool(int, int)> wanted = [](int, int) { return true; };
+    if (judgesSigns(exercise)) {
+        const bool sameSign = (exercise == Exercise::Concordi) == right;
+        wanted = [sameSign](int a, int b) { return ((a > 0) == (b > 0)) == sameSign; };
+    }
+    // A quotient to type, right or wrong, needs a pair that divides exactly.
+    if (exercise == Exercise::Quoziente)
+        wanted = [](int a, int b) { return rules::dividesExactly(a, b); };
+    const Pair pair = pickPairWhere(window, wanted);
+    if (!pair)
+        return {};
     if (exercise == Exercise::Confronto)
         click(window, symbolButton(right ? trueSymbol(pair.a, pair.b) : falseSymbol(pair.a, pair.b)));
     if (hasAnswerBox(exercise))

@@ -181,6 +181,10 @@ struct Pair {
     int b = 0;
     explicit operator bool() const { return first != 0; }
 };
+// Deals until the pool shows two numbers with wanted(a, b), and picks
+// them, waiting out the first pick's pause in between; an empty pair if no
+// deal brought them.
+Pair pickPairWhere(const QWidget *window, const std::function<bool(int, int)> &wanted);
 // A preset that offers every exercise, for a run that opens Prodotto or
 // Quoziente.
 preset::Values offeringEvery(preset::Values values = {});
