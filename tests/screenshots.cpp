@@ -111,6 +111,14 @@ void Screenshots::takeBoard()
 }
 
 namespace {
+// A row from a fixed seed: the window's first row came from the time of
+// day, as every window's does.
+void dealFromSeed(const QWidget *window, std::uint32_t seed)
+{
+    shared_random::seed(seed);
+    click(window, kAncora);
+}
+
 // The teacher's explanations on, with numbers from -20 to +20.
 preset::Values explainingTo20()
 {
@@ -148,11 +156,11 @@ void Screenshots::takeExplained()
         QSKIP("NUMERI_SCREENSHOTS names no folder: run scripts/screenshots");
 
     Run run(explainingTo20());
-    shared_random::seed(20270103);
     auto bothNegative = [](int a, int b) { return a < 0 && b < 0; };
 
     ExerciseWindow *somma = run.open(Exercise::Somma);
     QVERIFY(somma);
+    dealFromSeed(somma, 20270103);
     const auto sum = dealUntil(somma, bothNegative);
     QVERIFY(sum.first);
     const int a = poolValueAt(somma, sum.first);
@@ -166,6 +174,7 @@ void Screenshots::takeExplained()
 
     ExerciseWindow *differenza = run.open(Exercise::Differenza);
     QVERIFY(differenza);
+    dealFromSeed(differenza, 20270103);
     const auto difference = dealUntil(differenza, bothNegative);
     QVERIFY(difference.first);
     // A negative taken away as if it were added.
@@ -176,6 +185,7 @@ void Screenshots::takeExplained()
 
     ExerciseWindow *confronto = run.open(Exercise::Confronto);
     QVERIFY(confronto);
+    dealFromSeed(confronto, 20270103);
     // -3 > -8 read from the digits as -3 < -8.
     const auto order = dealUntil(confronto, [](int x, int y) { return x < 0 && y < x; });
     QVERIFY(order.first);
@@ -184,6 +194,7 @@ void Screenshots::takeExplained()
 
     ExerciseWindow *concordi = run.open(Exercise::Concordi);
     QVERIFY(concordi);
+    dealFromSeed(concordi, 20270103);
     const auto mixed = dealUntil(concordi, [](int x, int y) { return x < 0 && y > 0; });
     QVERIFY(mixed.first);
     saveExplained(concordi, mixed, QString(), u"concordi-errore"_s);
@@ -191,6 +202,7 @@ void Screenshots::takeExplained()
 
     ExerciseWindow *discordi = run.open(Exercise::Discordi);
     QVERIFY(discordi);
+    dealFromSeed(discordi, 20270103);
     const auto same = dealUntil(discordi, [](int x, int y) { return x > 0 && y > 0; });
     QVERIFY(same.first);
     saveExplained(discordi, same, QString(), u"discordi-errore"_s);
@@ -208,7 +220,7 @@ void Screenshots::takeExplainedBoard()
     ExerciseWindow *window = run.open(Exercise::Somma);
     QVERIFY(window);
     QTRY_COMPARE(window->geometry(), window->screen()->geometry());
-    shared_random::seed(20270103);
+    dealFromSeed(window, 20270103);
     const auto sum = dealUntil(window, [](int a, int b) { return a < 0 && b < 0; });
     QVERIFY(sum.first);
     const QString plus = QString::number(-(poolValueAt(window, sum.first) + poolValueAt(window, sum.second)));
@@ -239,9 +251,9 @@ void Screenshots::takeSeven()
         }
     }
     Run run(offeringEvery(explainingTo20()));
-    shared_random::seed(20270104);
     ExerciseWindow *prodotto = run.open(Exercise::Prodotto);
     QVERIFY(prodotto);
+    dealFromSeed(prodotto, 20270104);
     // "Minus times minus", taken for a sum's rule.
     const auto factors = dealUntil(prodotto, [](int a, int b) { return a < 0 && b < 0 && a != b; });
     QVERIFY(factors.first);
@@ -253,6 +265,7 @@ void Screenshots::takeSeven()
 
     ExerciseWindow *quoziente = run.open(Exercise::Quoziente);
     QVERIFY(quoziente);
+    dealFromSeed(quoziente, 20270104);
     const auto inexact = dealUntil(quoziente, [](int a, int b) { return a < 0 && b > 1 && !rules::dividesExactly(a, b); });
     QVERIFY(inexact.first);
     saveExplained(quoziente, inexact,
